@@ -1,0 +1,34 @@
+#include "app/Session.h"
+
+#include "content/Content.h"
+#include "engine/save/SaveFlushSystem.h"
+#include "engine/support/Random.h"
+
+namespace app {
+
+Session::Session(const SessionOptions& options) : fps_(options.fps > 0 ? options.fps : 60) {
+    engine::Random::Seed(options.seed);
+    save_ = std::make_unique<engine::SaveStore>(options.saveDirectory);
+    save_->Open();
+    engine::SaveStore::SetCurrent(save_.get());
+    world_ = std::make_unique<engine::World>();
+    world_->AddSystem(std::make_unique<engine::SaveFlushSystem>(*save_));
+    content::RegisterScenes(world_->registry());
+    world_->LoadScene(content::kBaseScene);
+}
+
+Session::~Session() {
+    Quit();
+    world_.reset();
+    engine::SaveStore::SetCurrent(nullptr);
+}
+
+void Session::Frames(int count) {
+    for (int i = 0; i < count && !world_->quitRequested(); ++i) world_->Step(frameTime());
+}
+
+void Session::Quit() {
+    if (world_) world_->Quit();
+}
+
+}  // namespace app

@@ -1,0 +1,28 @@
+#pragma once
+// Application-level services: version, quitting, and the focus and pause events
+// (the life clock saves on them).
+#include <string>
+
+#include "engine/core/World.h"
+
+namespace engine {
+
+class Application {
+public:
+    static inline std::string version = "0.1.0";
+
+    static void Quit() { World::Current().Quit(); }
+    static bool isQuitting() { return World::Current().quitRequested(); }
+
+    static Event<>& focusLost() { return World::Current().applicationEvents().focusLost; }
+    static Event<>& focusGained() { return World::Current().applicationEvents().focusGained; }
+    static Event<>& paused() { return World::Current().applicationEvents().paused; }
+    static Event<>& resumed() { return World::Current().applicationEvents().resumed; }
+    static Event<>& quitting() { return World::Current().applicationEvents().quitting; }
+
+    // What the host tells the game (the app's script, tests).
+    static void RaiseFocus(bool hasFocus) { (hasFocus ? focusGained() : focusLost()).Invoke(); }
+    static void RaisePause(bool isPaused) { (isPaused ? paused() : resumed()).Invoke(); }
+};
+
+}  // namespace engine

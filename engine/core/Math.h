@@ -1,0 +1,37 @@
+#pragma once
+// Vector and rotation types of the game. Convention: y is up, z is forward, x is right;
+// Euler angles are degrees, applied roll (z) first, then pitch (x), then yaw (y).
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace engine {
+
+using Vec2 = glm::vec2;
+using Vec3 = glm::vec3;
+using Vec4 = glm::vec4;
+using Quat = glm::quat;
+using Mat4 = glm::mat4;
+
+inline constexpr Vec3 kVecZero{0.0f, 0.0f, 0.0f};
+inline constexpr Vec3 kVecOne{1.0f, 1.0f, 1.0f};
+inline constexpr Vec3 kVecUp{0.0f, 1.0f, 0.0f};
+inline constexpr Vec3 kVecForward{0.0f, 0.0f, 1.0f};
+inline constexpr Vec3 kVecRight{1.0f, 0.0f, 0.0f};
+
+inline Quat QuatIdentity() { return Quat(1.0f, 0.0f, 0.0f, 0.0f); }
+
+// Rotation from Euler angles in degrees (yaw * pitch * roll).
+Quat QuatFromEuler(const Vec3& degrees);
+// Euler angles in degrees, each in [0, 360).
+Vec3 EulerFromQuat(const Quat& q);
+// Rotation that turns +z toward `forward` with `up` as close to up as possible.
+Quat LookRotation(const Vec3& forward, const Vec3& up = kVecUp);
+
+float Distance(const Vec3& a, const Vec3& b);
+Vec3 MoveTowards(const Vec3& current, const Vec3& target, float maxDelta);
+float MoveTowards(float current, float target, float maxDelta);
+float Lerp(float a, float b, float t);
+Vec3 Lerp(const Vec3& a, const Vec3& b, float t);
+float Clamp01(float v);
+
+}  // namespace engine

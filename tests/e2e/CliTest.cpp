@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "RunProgram.h"
+
+using e2e::RunDuskfall;
+using e2e::TempDir;
+
+TEST(CliTest, ScriptPressesButtonsAndPrintsTexts) {
+    TempDir save;
+    const auto r = RunDuskfall({"--save-dir", save.path(), "play"},
+                               "# a comment line\n"
+                               "wait 0.1\n"
+                               "scenes\n"
+                               "text Greeting   # trailing comment\n"
+                               "press ButtonGreet\n"
+                               "text Greeting\n"
+                               "objects SCENE Sample\n"
+                               "objects DontDestroyOnLoad\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("scenes: Base (active), SCENE Sample\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Selamat datang\nDitekan 1 kali\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Canvas\nCanvas/Greeting\nCanvas/ButtonGreet\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Boot\n"), std::string::npos) << "the persistent scene lists what it keeps";
+}
+
+TEST(CliTest, ABadLineStopsTheRunWithItsNumber) {
+    TempDir save;
+    struct Case {
+        const char* script;
+        const char* message;
+    } cases[] = {
+        {"wait 0.1\npress Missing\ntext Greeting\n", "error: line 2: no active, interactable button named \"Missing\""},
+        {"frames 2\n\ndance\n", "error: line 3: unknown command \"dance\""},
+        {"wait soon\n", "error: line 1: wait takes a number of seconds"},
+        {"key escape sideways\n", "error: line 1: key takes down or up"},
+        {"tap nosuchkey\n", "error: line 1: unknown key \"nosuchkey\""},
+        {"stick 2 0\n", "error: line 1: stick takes two numbers from -1 to 1"},
+    };
+    for (const Case& c : cases) {
+        const auto r = RunDuskfall({"--save-dir", save.path(), "play"}, c.script);
+        EXPECT_EQ(r.status, 1) << c.script;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << c.script << " gave: " << r.err;
+    }
+}
+
+TEST(CliTest, ScriptFromAFileAndQuitEndsEarly) {
+    TempDir dir;
+    const std::string script = dir.path() + "/route.txt";
+    FILE* f = std::fopen(script.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs("frames 3\nquit\ndance\n", f);
+    std::fclose(f);
+    const auto r = RunDuskfall({"--save-dir", dir.path(), "play", "--script", script});
+    EXPECT_EQ(r.status, 0) << r.err;
+}
+
+TEST(CliTest, BadOptionsExitWithStatusTwoAndTheUsage) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--fps", "0", "demo"},
+                                                 std::vector<std::string>{"--nonsense", "demo"},
+                                                 std::vector<std::string>{},
+                                                 std::vector<std::string>{"play", "--script", "/no/such/file"}}) {
+        const auto r = RunDuskfall(args);
+        EXPECT_EQ(r.status, 2) << (args.empty() ? "(no arguments)" : args[0]);
+        EXPECT_FALSE(r.err.empty());
+    }
+}
+
+TEST(CliTest, DemoAndVersionRun) {
+    TempDir save;
+    const auto demo = RunDuskfall({"--save-dir", save.path(), "demo"});
+    EXPECT_EQ(demo.status, 0) << demo.err;
+    EXPECT_NE(demo.out.find("> press ButtonGreet"), std::string::npos);
+    const auto version = RunDuskfall({"version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out.rfind("duskfall ", 0), 0u);
+}
