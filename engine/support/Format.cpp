@@ -639,7 +639,11 @@ std::string FormatValue(const FormatArg& value, std::string_view format) {
         out.clear();
         AppendArg(out, value, {});
         // Keyed apart from whole patterns, which share the same set.
-        WarnOnce("\x01" + std::string(format), "Format: unsupported format " + Quoted(format));
+        std::string key(1, '\x01');
+        key.append(format);
+        std::string message = "Format: unsupported format ";
+        message += Quoted(format);
+        WarnOnce(key, message);
     }
     return out;
 }
