@@ -7,6 +7,7 @@
 #include <sstream>
 #include <vector>
 
+#include "app/StateReport.h"
 #include "engine/core/Objects.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
@@ -152,6 +153,11 @@ std::string ScriptRunner::Execute(const std::string& line) {
         if (w.size() != 3 || !ParseNumber(w[1], x) || !ParseNumber(w[2], y) || std::abs(x) > 1 || std::abs(y) > 1)
             return "stick takes two numbers from -1 to 1";
         world.input.widgets["move"] = engine::Vec2(static_cast<float>(x), static_cast<float>(y));
+        return {};
+    }
+    if (cmd == "state") {
+        if (w.size() != 1) return "state takes no arguments";
+        out_ << ProgressStateJson() << '\n';
         return {};
     }
     if (cmd == "quit") {

@@ -1,18 +1,23 @@
 #include "app/Session.h"
 
 #include "content/Content.h"
+#include "engine/localization/Localization.h"
 #include "engine/save/SaveFlushSystem.h"
+#include "engine/support/Log.h"
 #include "engine/support/Random.h"
 
 namespace app {
 
 Session::Session(const SessionOptions& options) : fps_(options.fps > 0 ? options.fps : 60) {
     engine::Random::Seed(options.seed);
+    content::LoadRecords();
+    if (options.saveDirectory.empty()) engine::Log::Warning("no save folder could be found; progress is kept in memory only");
     save_ = std::make_unique<engine::SaveStore>(options.saveDirectory);
     save_->Open();
     engine::SaveStore::SetCurrent(save_.get());
     world_ = std::make_unique<engine::World>();
     world_->AddSystem(std::make_unique<engine::SaveFlushSystem>(*save_));
+    world_->AddSystem(std::make_unique<engine::Localization>(content::ContentDirectory() / "loc"));
     content::RegisterScenes(world_->registry());
     world_->LoadScene(content::kBaseScene);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The demo game's content: its scenes and the scripted route of `duskfall demo`.
+// The demo game's content: its records, texts, scenes and the scripted route of `duskfall demo`.
+#include <filesystem>
 #include <string>
 
 namespace engine {
@@ -8,8 +9,12 @@ class SceneRegistry;
 
 namespace content {
 
-inline constexpr const char* kBaseScene = "Base";
+inline constexpr const char* kBaseScene = "Base Scene";
 
+// The folder with records/ and loc/ (DUSKFALL_CONTENT_DIR overrides the built-in path).
+std::filesystem::path ContentDirectory();
+// Loads the records into the process-wide database; returns false when none could be read.
+bool LoadRecords();
 void RegisterScenes(engine::SceneRegistry& registry);
 // One command a line, in the language of `duskfall play`.
 const std::string& DemoScript();

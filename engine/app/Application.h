@@ -7,6 +7,15 @@
 
 namespace engine {
 
+enum class CursorLockMode { None, Locked };
+
+// The pointer cursor: shown or hidden, free or locked to the window. A headless run only
+// keeps the state; a front end draws it.
+struct Cursor {
+    static inline bool visible = true;
+    static inline CursorLockMode lockState = CursorLockMode::None;
+};
+
 class Application {
 public:
     static inline std::string version = "0.1.0";

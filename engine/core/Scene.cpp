@@ -6,6 +6,9 @@
 
 namespace engine {
 
+Scene::Scene(std::string name, int buildIndex, int handle)
+    : name_(std::move(name)), buildIndex_(buildIndex), handle_(handle) {}
+
 Scene::~Scene() = default;
 
 GameObject* Scene::FindRoot(const std::string& objectName) const {

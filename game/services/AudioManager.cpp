@@ -52,6 +52,7 @@ void AudioManager::OnCreate() {
         return;
     }
     Instance = this;
+    ServiceHook<MusicControl>::Set(this);  // scene switches reset the music through it
     engine::DontDestroyOnLoad(&gameObject());
 }
 
@@ -61,6 +62,7 @@ void AudioManager::OnFirstFrame() {
 }
 
 void AudioManager::OnDestroyed() {
+    ServiceHook<MusicControl>::Clear(this);
     if (Instance.Get() == this) Instance.Reset();
 }
 

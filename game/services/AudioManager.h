@@ -13,10 +13,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/routines/Routine.h"
+#include "game/core/ServiceHooks.h"
 
 namespace game {
 
-class AudioManager : public engine::Component {
+class AudioManager : public engine::Component, public MusicControl {
 public:
     // A change of music always fades in over this fade time.
     static constexpr float kMusicChangeFadeTime = 1.0f;
@@ -44,7 +45,7 @@ public:
     // True holds the music where it is; false goes on from there.
     void PauseMusic(bool pause);
     // Plays the music again from its start at its present volume, without a fade.
-    void ResetMusic();
+    void ResetMusic() override;
     // Starts source at volume 0 and raises it to volume (clamped to 0..1) by 0.2 × frame time / fadeTime
     // each frame; a fade time of 0 or less sets the volume at once.
     void FadeInMusic(engine::AudioSource* source, float fadeTime, float volume);

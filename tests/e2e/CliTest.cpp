@@ -5,22 +5,20 @@
 using e2e::RunDuskfall;
 using e2e::TempDir;
 
-TEST(CliTest, ScriptPressesButtonsAndPrintsTexts) {
+TEST(CliTest, TheGameBootsIntoTheMainMenu) {
     TempDir save;
     const auto r = RunDuskfall({"--save-dir", save.path(), "play"},
                                "# a comment line\n"
-                               "wait 0.1\n"
+                               "wait 2\n"
                                "scenes\n"
-                               "text Greeting   # trailing comment\n"
-                               "press ButtonGreet\n"
-                               "text Greeting\n"
-                               "objects SCENE Sample\n"
+                               "text Title   # trailing comment\n"
+                               "objects SCENE Inventory\n"
                                "objects DontDestroyOnLoad\n");
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.out.find("scenes: Base (active), SCENE Sample\n"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("Selamat datang\nDitekan 1 kali\n"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("Canvas\nCanvas/Greeting\nCanvas/ButtonGreet\n"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("Boot\n"), std::string::npos) << "the persistent scene lists what it keeps";
+    EXPECT_NE(r.out.find("scenes: Base Scene, SCENE Inventory (active)\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Duskfall\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Canvas\nCanvas/Title\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("GameManager\n"), std::string::npos) << "the persistent scene lists the managers";
 }
 
 TEST(CliTest, ABadLineStopsTheRunWithItsNumber) {
@@ -69,7 +67,7 @@ TEST(CliTest, DemoAndVersionRun) {
     TempDir save;
     const auto demo = RunDuskfall({"--save-dir", save.path(), "demo"});
     EXPECT_EQ(demo.status, 0) << demo.err;
-    EXPECT_NE(demo.out.find("> press ButtonGreet"), std::string::npos);
+    EXPECT_NE(demo.out.find("SCENE Inventory (active)"), std::string::npos) << demo.out;
     const auto version = RunDuskfall({"version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out.rfind("duskfall ", 0), 0u);

@@ -1,0 +1,73 @@
+// The base scene: the persistent managers, made once with the first scene.
+#include "content/scenes/Records.h"
+#include "content/scenes/SceneNames.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Objects.h"
+#include "game/core/GameManager.h"
+#include "game/core/SaveManager.h"
+#include "game/core/TimeManager.h"
+#include "game/core/records/Records.h"
+#include "game/services/AudioManager.h"
+#include "game/services/LocalizationManager.h"
+
+namespace content::scenes {
+namespace {
+
+using namespace game;
+
+void SetUpGameManager(GameManager& gm) {
+    gm.autoLoadFirstScene = true;
+    gm.loadFirstSceneName = Rec<SceneSO>("scene_main_menu");
+    gm.mainMenuSceneSo = gm.loadFirstSceneName;
+    gm.overrideCheckpointFirstSpawn = -1;
+
+    gm.defaultCheckpoints = Recs<CheckpointSo>({"cp_l1_a1"});
+    gm.firstCheckpointSo = Rec<CheckpointSo>("cp_l1_a1");
+    gm.defaultLevelSos = Recs<LevelSO>({"level_1"});
+    gm.rarities = Recs<RaritySo>({"rarity_basic", "rarity_epic", "rarity_legendary"});
+    gm.currencies = Recs<CurrencySo>(
+        {"currency_money", "currency_gem", "currency_rupiah", "currency_life", "currency_vip_xp"});
+    gm.vipLevelSos = Recs<VIPLevelSo>({"vip_1", "vip_2", "vip_3", "vip_4", "vip_5", "vip_6"});
+    gm.defaultCharSos = Recs<PlayableCharacterSo>({"char_borvik"});
+    gm.currentSelectedChar = Rec<PlayableCharacterSo>("char_borvik");
+
+    gm.defaultBorvikSkinSo = Rec<SkinSo>("skin_borvik_default");
+    gm.defaultJevSkinSo = Rec<SkinSo>("skin_jev_default");
+    gm.defaultLumeaSkinSo = Rec<SkinSo>("skin_lumea_default");
+    gm.defaultDorekSkinSo = Rec<SkinSo>("skin_dorek_default");
+    gm.defaultTovSkinSo = Rec<SkinSo>("skin_tov_default");
+    gm.defaultSeltoSkinSo = Rec<SkinSo>("skin_selto_default");
+    gm.defaultSkinSos = {gm.defaultBorvikSkinSo, gm.defaultJevSkinSo, gm.defaultLumeaSkinSo,
+                         gm.defaultDorekSkinSo, gm.defaultTovSkinSo, gm.defaultSeltoSkinSo};
+    std::erase(gm.defaultSkinSos, nullptr);
+
+    gm.defaultMoney = 0;
+    gm.defaultGem = 100;
+    gm.defaultLife = 5;
+    gm.defaultLifeMaxCapacity = 5;
+    gm.defaultLifeRechargeTimeNeeded = 300;
+    gm.minimumLifeRechargeTimeNeeded = 60;
+    gm.defaultRefillLifePrice = 20;
+    gm.refillLifePriceIncreaseValue = 10;
+    gm.defaultBasicWtPrice = 30;
+    gm.defaultTreasureWtPrice = 50;
+}
+
+}  // namespace
+
+void BuildBaseScene() {
+    SetUpGameManager(*engine::CreateObject("GameManager")->AddComponent<GameManager>());
+    engine::CreateObject("SaveManager")->AddComponent<SaveManager>();
+    engine::CreateObject("TimeManager")->AddComponent<TimeManager>();
+
+    engine::GameObject* audio = engine::CreateObject("AudioManager");
+    auto* manager = audio->AddComponent<AudioManager>();
+    auto* music = engine::CreateObject("Music", audio)->AddComponent<engine::AudioSource>();
+    music->loop = true;
+    manager->bgmAudioSource = music;
+    manager->audioSource = engine::CreateObject("Effects", audio)->AddComponent<engine::AudioSource>();
+
+    engine::CreateObject("LocalizationManager")->AddComponent<LocalizationManager>();
+}
+
+}  // namespace content::scenes

@@ -1,0 +1,17 @@
+#include "content/Content.h"
+#include "content/scenes/SceneNames.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneRegistry.h"
+#include "game/core/GameManager.h"
+
+namespace content {
+
+void RegisterScenes(engine::SceneRegistry& registry) {
+    registry.Register(kBaseScene, scenes::kBaseIndex, [](engine::Scene&) { scenes::BuildBaseScene(); });
+    registry.Register(game::GameManager::kInventoryScene, scenes::kInventoryIndex,
+                      [](engine::Scene&) { scenes::BuildInventoryScene(); });
+    registry.Register(game::GameManager::kSkinDatabaseScene, scenes::kSkinDatabaseIndex,
+                      [](engine::Scene&) { scenes::BuildSkinDatabaseScene(); });
+}
+
+}  // namespace content

@@ -1,0 +1,14 @@
+#pragma once
+// Build indices of the demo game's scenes.
+
+namespace content::scenes {
+
+inline constexpr int kBaseIndex = 0;
+inline constexpr int kInventoryIndex = 1;
+inline constexpr int kSkinDatabaseIndex = 2;
+
+void BuildBaseScene();
+void BuildSkinDatabaseScene();
+void BuildInventoryScene();
+
+}  // namespace content::scenes

@@ -1,0 +1,149 @@
+// Scene flow on top of the base scene: content scene switches behind the loading screen,
+// overlay loads and unloads, the return to the menu, the restart, pause and cursor.
+#include <string>
+
+#include "engine/app/Application.h"
+#include "engine/core/Objects.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/support/Guard.h"
+#include "engine/support/Log.h"
+#include "game/core/GameManager.h"
+#include "game/core/ServiceHooks.h"
+
+namespace game {
+
+using engine::Log;
+using engine::SceneManager;
+
+namespace {
+
+void SetLoadingScreen(bool visible) {
+    if (GlobalScreens* screens = ServiceHook<GlobalScreens>::Get()) screens->SetLoadingScreenVisible(visible);
+}
+
+void ResetMusic() {
+    if (MusicControl* music = ServiceHook<MusicControl>::Get()) music->ResetMusic();
+}
+
+void RunCallback(const GameManager::Callback& callback, const char* where) {
+    if (callback) engine::Guarded(where, callback);
+}
+
+}  // namespace
+
+// The flag alone would stay set if the routine died with a deactivated object; an empty
+// handle means the routine is still inside its first step.
+bool GameManager::IsSwitchingScene() const {
+    return switchRunning_ && (!switchRoutine_ || engine::IsRoutineRunning(switchRoutine_));
+}
+
+void GameManager::SwitchScene(const std::string& sceneToLoad, Callback onSceneLoadedAction, bool resetMusic) {
+    // A second switch would load its target twice and share the handles with the first.
+    if (IsSwitchingScene()) {
+        Log::Warning("SwitchScene to \"" + sceneToLoad + "\" ignored: a scene switch is already running");
+        return;
+    }
+    if (resetMusic) ResetMusic();
+    switchRunning_ = true;
+    switchRoutine_ = {};
+    switchRoutine_ = engine::StartRoutine(*this, SwitchSceneRoutine(sceneToLoad, std::move(onSceneLoadedAction)));
+    if (!switchRoutine_) switchRunning_ = false;
+}
+
+engine::Routine GameManager::SwitchSceneRoutine(std::string sceneToLoad, Callback onSceneLoadedAction) {
+    engine::SceneOp load = SceneManager::LoadSceneAsync(sceneToLoad);
+    loadSceneAsyncOperationSwitchScene = load;
+    SetLoadingScreen(true);
+    co_await load;
+
+    if (load->failed) {
+        // Unloading the current scene now would leave nothing to play in.
+        Log::Error("scene \"" + sceneToLoad + "\" could not be loaded; staying in \"" + currentActiveScene + "\"");
+    } else {
+        if (!currentActiveScene.empty()) {
+            engine::SceneOp unload = SceneManager::UnloadSceneAsync(currentActiveScene);
+            unloadSceneAsyncOperationSwitchScene = unload;
+            co_await unload;
+        }
+        co_await engine::WaitSeconds{1.0f};
+        RunCallback(onSceneLoadedAction, "SwitchScene callback");
+        currentActiveScene = sceneToLoad;
+        if (!SceneManager::SetActiveScene(SceneManager::GetSceneByName(sceneToLoad)))
+            Log::Error("scene \"" + sceneToLoad + "\" could not be made the active scene");
+        // The platform frees assets with their scenes; nothing is left to unload here.
+    }
+    SetLoadingScreen(false);
+    loadSceneAsyncOperationSwitchScene.reset();
+    unloadSceneAsyncOperationSwitchScene.reset();
+    switchRunning_ = false;
+}
+
+void GameManager::LoadSceneAsync(const std::string& sceneName, Callback onSceneLoaded) {
+    engine::StartRoutine(*this, LoadSceneRoutine(sceneName, std::move(onSceneLoaded)));
+}
+
+engine::Routine GameManager::LoadSceneRoutine(std::string sceneName, Callback onSceneLoaded) {
+    engine::SceneOp op = SceneManager::LoadSceneAsync(sceneName);
+    loadSceneAsyncOperation = op;
+    co_await op;
+    // Only the newest overlay load is held; an older one ending leaves it alone.
+    if (loadSceneAsyncOperation == op) loadSceneAsyncOperation.reset();
+    if (op->failed) Log::Error("overlay scene \"" + sceneName + "\" could not be loaded");
+    RunCallback(onSceneLoaded, "LoadSceneAsync callback");
+}
+
+void GameManager::UnloadSceneAsync(const std::string& sceneName, Callback onSceneUnloaded) {
+    engine::StartRoutine(*this, UnloadSceneRoutine(sceneName, std::move(onSceneUnloaded)));
+}
+
+engine::Routine GameManager::UnloadSceneRoutine(std::string sceneName, Callback onSceneUnloaded) {
+    engine::SceneOp op = SceneManager::UnloadSceneAsync(sceneName);
+    unloadSceneAsyncOperation = op;
+    Log::Info("Unloading scene: " + sceneName);
+    co_await op;
+    if (unloadSceneAsyncOperation == op) unloadSceneAsyncOperation.reset();
+    Log::Info("Scene: " + sceneName + " Has Unloaded");
+    RunCallback(onSceneUnloaded, "UnloadSceneAsync callback");
+}
+
+void GameManager::GoToMenu() {
+    totalDeathThisCp = 0;
+    hasShownWTDialogeThisPlaythrough = false;
+    if (mainMenuSceneSo == nullptr) {
+        Log::Error("GoToMenu: no main menu scene is set");
+        return;
+    }
+    SwitchScene(mainMenuSceneSo->sceneName);
+}
+
+void GameManager::RestartScene() {
+    ResetMusic();
+    engine::Scene* active = SceneManager::GetActiveScene();
+    if (active == nullptr) {
+        Log::Error("RestartScene: there is no active scene to restart");
+        return;
+    }
+    SceneManager::LoadScene(active->buildIndex());
+}
+
+void GameManager::PauseGame() {
+    if (!isPaused) {
+        engine::Time::timeScale = 0.0f;
+        isPaused = true;
+    } else {
+        engine::Time::timeScale = 1.0f;
+        isPaused = false;
+    }
+}
+
+void GameManager::EnableCursor() {
+    if (!engine::Input::GetKeyDown(engine::KeyCode::Tab)) return;
+    const bool wasVisible = engine::Cursor::visible;
+    engine::Cursor::visible = !wasVisible;
+    engine::Cursor::lockState = wasVisible ? engine::CursorLockMode::Locked : engine::CursorLockMode::None;
+}
+
+}  // namespace game

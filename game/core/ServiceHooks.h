@@ -1,0 +1,63 @@
+#pragma once
+// What the progress state needs from subsystems built on top of it (global screens, music,
+// the task list). Core cannot include them, so each provider registers its component here
+// and core reaches it through a Ref: a provider that is gone, or never came, reads as
+// absent and core skips the call.
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "game/core/TaskObj.h"
+
+namespace game {
+
+// The persistent screen layer (UIManager).
+class GlobalScreens {
+public:
+    virtual ~GlobalScreens() = default;
+    virtual void SetLoadingScreenVisible(bool visible) = 0;
+    virtual void SetSavingIndicatorVisible(bool visible) = 0;
+    virtual void ShowPopupMessage(const std::string& text) = 0;
+};
+
+// The music service (AudioManager).
+class MusicControl {
+public:
+    virtual ~MusicControl() = default;
+    virtual void ResetMusic() = 0;
+};
+
+// The task list (TaskManager): what the save-all writes under "TASK_PROGRESS".
+class TaskProgressSource {
+public:
+    virtual ~TaskProgressSource() = default;
+    // False until the list has read its stored tasks; the save-all leaves the key alone till then.
+    virtual bool HasLoadedTasks() const = 0;
+    virtual std::vector<TaskObj> CurrentTaskObjs() const = 0;
+};
+
+// One registration point per interface. The provider is a component that implements I.
+template <class I>
+class ServiceHook {
+public:
+    // A component that does not implement I is ignored.
+    static void Set(engine::Component* provider) {
+        provider_ = dynamic_cast<I*>(provider) != nullptr ? engine::Ref<engine::Component>(provider)
+                                                          : engine::Ref<engine::Component>();
+    }
+    // Clears only when `provider` is the registered one (a later duplicate must not unhook the first).
+    static void Clear(engine::Component* provider) {
+        if (provider_.Get() == provider) provider_.Reset();
+    }
+    static I* Get() {
+        engine::Component* c = provider_.Get();
+        if (c == nullptr || c->IsDestroyPending()) return nullptr;
+        return dynamic_cast<I*>(c);
+    }
+
+private:
+    static inline engine::Ref<engine::Component> provider_;
+};
+
+}  // namespace game

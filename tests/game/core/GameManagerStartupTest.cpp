@@ -1,0 +1,191 @@
+// The launch of the game: every saved key with its default, the default ids with their
+// saves, and the saved skins applied through the skin database scene.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "ProgressFixture.h"
+
+namespace {
+
+using core_testing::ProgressFixture;
+using game::GameManager;
+using game::PlayableCharacters;
+using game::SaveManager;
+
+class GameManagerStartupTest : public ProgressFixture {};
+
+TEST_F(GameManagerStartupTest, FirstStartTakesTheDefaultsAndSavesOncePerDefaultId) {
+    MakeManagers();
+    StartAndSettle();
+
+    EXPECT_EQ(gm->money, 100);
+    EXPECT_EQ(gm->gem, 20);
+    EXPECT_EQ(gm->life, 5) << "the default lives are capped";
+    EXPECT_EQ(gm->currentAreaIndex, 0);
+    EXPECT_EQ(gm->vipLevel, 0);
+    EXPECT_EQ(gm->unlockedCheckpointId, (game::IdList{"CP_1"}));
+    EXPECT_EQ(gm->unlockedLevelsId, (game::IdList{"LEVEL_1"}));
+    EXPECT_EQ(gm->unlockedCharsId, (game::IdList{"CHAR_BORVIK"}));
+    EXPECT_EQ(gm->unlockedSkinsId.size(), 6u);
+    // One checkpoint, one level, one character and six skins: nine new ids, nine runs.
+    EXPECT_EQ(saves, 9);
+    EXPECT_EQ(log.Count("SAVE EXCUTED"), 9);
+    for (auto c : kCharacters) EXPECT_EQ(gm->GetCharacterSkin(c), &DefaultSkin(c)) << game::EnumName(c);
+    EXPECT_EQ(skinDatabaseLoads, 1);
+    EXPECT_EQ(LoadedCount(GameManager::kSkinDatabaseScene), 0);
+
+    auto file = ReadBack();
+    EXPECT_EQ(file->Load<std::int64_t>(SaveManager::MONEY, -1), 100);
+    EXPECT_EQ(file->Load<std::int64_t>(SaveManager::LIFE, -1), 5);
+    EXPECT_EQ(file->Load<std::string>(SaveManager::CUR_TOV_SKIN, ""), "SKIN_TOV_DEFAULT");
+    EXPECT_EQ(file->Load<game::IdList>(SaveManager::UNLOCKED_SKIN_ID, {}).size(), 6u);
+}
+
+TEST_F(GameManagerStartupTest, SecondStartLoadsTheProgressAndRunsNoSaveOfItsOwn) {
+    MakeManagers();
+    StartAndSettle();
+    gm->SetGem(77);
+    gm->ChangeSkin(&GoldSkin(PlayableCharacters::LUMEA));
+    gm->UnlockNewCheckpoint("CP_2", true);
+    RunFor(1.0f);
+
+    Relaunch();
+    MakeManagers();
+    int applied = 0;
+    gm->onApplySkinLoad.AddListener([&] { ++applied; });
+    StartAndSettle();
+
+    EXPECT_EQ(saves, 0);
+    EXPECT_EQ(gm->gem, 77);
+    EXPECT_EQ(gm->unlockedCheckpointId, (game::IdList{"CP_1", "CP_2"}));
+    EXPECT_EQ(gm->curLumeaSkin, &GoldSkin(PlayableCharacters::LUMEA));
+    EXPECT_EQ(gm->curJevSkin, &DefaultSkin(PlayableCharacters::JEV));
+    EXPECT_EQ(applied, 1);
+}
+
+// A game update that adds a default skin saves at start-up before the stored skins are
+// applied; the player's skins must come through that save.
+TEST_F(GameManagerStartupTest, SavedSkinSurvivesAStartThatAddsANewDefaultId) {
+    MakeManagers();
+    StartAndSettle();
+    gm->ChangeSkin(&GoldSkin(PlayableCharacters::BORVIK));
+    gm->ChangeSkin(&GoldSkin(PlayableCharacters::SELTO));
+    SaveManager::SaveAll();
+    RunFor(1.0f);
+
+    Relaunch();
+    MakeManagers();
+    gm->defaultSkinSos.push_back(&GoldSkin(PlayableCharacters::DOREK));  // new in this version
+    Frame();
+    ASSERT_EQ(saves, 1) << "the new default id saves before the skin database has loaded";
+    EXPECT_EQ(store().Load<std::string>(SaveManager::CUR_BORVIK_SKIN, ""), "SKIN_BORVIK_GOLD");
+    EXPECT_EQ(store().Load<std::string>(SaveManager::CUR_SELTO_SKIN, ""), "SKIN_SELTO_GOLD");
+
+    ASSERT_TRUE(RunUntil([this] { return skinDatabaseUnloaded; }, 3.0f));
+    EXPECT_EQ(gm->curBorvikSkin, &GoldSkin(PlayableCharacters::BORVIK));
+    EXPECT_EQ(gm->curSeltoSkin, &GoldSkin(PlayableCharacters::SELTO));
+    EXPECT_EQ(gm->curDorekSkin, &DefaultSkin(PlayableCharacters::DOREK)) << "unlocking is not equipping";
+    SaveManager::SaveAll();
+    Frame();
+    EXPECT_EQ(ReadBack()->Load<std::string>(SaveManager::CUR_BORVIK_SKIN, ""), "SKIN_BORVIK_GOLD");
+}
+
+TEST_F(GameManagerStartupTest, StoredCheckpointAndVipStepsWithTheStartUpOverride) {
+    struct Case {
+        const char* what;
+        std::int32_t storedCheckpoint;
+        std::int32_t override;
+        std::int32_t expectedArea;
+    };
+    const Case cases[] = {
+        {"override wins", 5, 2, 2},
+        {"negative override keeps the stored one", 5, -1, 5},
+        {"a stored negative index is not an index", -3, -1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Relaunch();
+        store().Save(SaveManager::CHECKPOINT, c.storedCheckpoint);
+        // Past the first two thresholds (100 and 200) with level 0 stored.
+        store().Save(SaveManager::VIP_XP, std::int64_t{250});
+        store().Save(SaveManager::VIP_LEVEL, std::int64_t{0});
+        MakeManagers();
+        gm->overrideCheckpointFirstSpawn = c.override;
+        Frame();
+        EXPECT_EQ(gm->currentAreaIndex, c.expectedArea);
+        EXPECT_EQ(gm->vipLevel, 2) << "the level steps write VIP_LEVEL before it is read";
+        EXPECT_EQ(store().Load<std::int64_t>(SaveManager::VIP_LEVEL, -1), 2);
+    }
+}
+
+TEST_F(GameManagerStartupTest, BadStoredValuesTakeSafeValuesWithALogLine) {
+    store().Save(SaveManager::VIP_LEVEL, std::int64_t{99});
+    store().Save(SaveManager::LIFE, std::int64_t{1000});
+    store().Save(SaveManager::CHECKPOINT, std::string("abc"));
+    store().Save(SaveManager::VIP_REWARD_CLAIM, game::IdList{"VIP_1", "VIP_4", "NO_SUCH_TIER"});
+    store().Save(SaveManager::CUR_BORVIK_SKIN, std::string("NO_SUCH_SKIN"));
+    store().Save(SaveManager::CUR_JEV_SKIN, std::string("CP_IN_SKIN_DB"));
+    store().Save(SaveManager::CUR_TOV_SKIN, std::string("SKIN_LUMEA_GOLD"));  // another character's
+    store().Save(SaveManager::CUR_DOREK_SKIN, std::string("SKIN_DOREK_GOLD"));
+    MakeManagers();
+    gm->curBorvikSkin = &GoldSkin(PlayableCharacters::BORVIK);  // set before loading
+    StartAndSettle();
+
+    EXPECT_EQ(gm->vipLevel, 5) << "a level above the tier count becomes the count";
+    EXPECT_EQ(gm->currentAreaIndex, 0);
+    EXPECT_EQ(gm->vipLifeMaxCapacity, 4) << "the largest of the claimed tiers";
+    EXPECT_TRUE(gm->unlockedSkillRunToggle) << "tier 3 claimed";
+    EXPECT_FALSE(gm->allowChangeCharacter);
+    EXPECT_FALSE(gm->unlockedUnlimitedLife);
+    EXPECT_EQ(gm->life, 9) << "capped at 5 + 4 VIP lives";
+    EXPECT_EQ(store().Load<std::int64_t>(SaveManager::LIFE, -1), 9);
+    EXPECT_EQ(gm->curBorvikSkin, &GoldSkin(PlayableCharacters::BORVIK)) << "unknown id: the skin stays";
+    EXPECT_EQ(gm->curJevSkin, &DefaultSkin(PlayableCharacters::JEV)) << "not a skin: the skin stays";
+    EXPECT_EQ(gm->curTovSkin, &DefaultSkin(PlayableCharacters::TOV)) << "worn by another: the skin stays";
+    EXPECT_EQ(gm->curDorekSkin, &GoldSkin(PlayableCharacters::DOREK)) << "the others are applied";
+    EXPECT_TRUE(log.Contains("NO_SUCH_SKIN"));
+    EXPECT_TRUE(log.Contains("is not a skin"));
+
+    // A negative level, and experience past every tier, never index outside the table.
+    gm->SetVipLevel(-4);
+    EXPECT_EQ(gm->vipLevel, 0);
+    gm->SetVipXp(std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(gm->vipLevel, 5);
+}
+
+TEST_F(GameManagerStartupTest, NoSkinDatabaseKeepsTheStoredSkinsForTheNextSave) {
+    store().Save(SaveManager::CUR_LUMEA_SKIN, std::string("SKIN_LUMEA_GOLD"));
+    world().registry().Register(GameManager::kSkinDatabaseScene, 10, [](engine::Scene&) {});
+    MakeManagers();
+    int applied = 0;
+    gm->onApplySkinLoad.AddListener([&] { ++applied; });
+    StartAndSettle();
+
+    EXPECT_EQ(applied, 1);
+    EXPECT_EQ(gm->curLumeaSkin, &DefaultSkin(PlayableCharacters::LUMEA));
+    EXPECT_TRUE(log.Contains("no skin database"));
+    SaveManager::SaveAll();
+    EXPECT_EQ(store().Load<std::string>(SaveManager::CUR_LUMEA_SKIN, ""), "SKIN_LUMEA_GOLD");
+    // Equipping a skin now replaces the stored one.
+    gm->ChangeSkin(&DefaultSkin(PlayableCharacters::LUMEA));
+    SaveManager::SaveAll();
+    EXPECT_EQ(store().Load<std::string>(SaveManager::CUR_LUMEA_SKIN, ""), "SKIN_LUMEA_DEFAULT");
+}
+
+TEST_F(GameManagerStartupTest, StartSceneFlagSwitchesToTheFirstScene) {
+    MakeManagers();
+    gm->autoLoadFirstScene = true;
+    Frame();
+    EXPECT_TRUE(gm->IsSwitchingScene());
+    ASSERT_TRUE(RunUntil([this] { return !gm->IsSwitchingScene(); }, 3.0f));
+    EXPECT_EQ(gm->currentActiveScene, core_testing::kMenuScene);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), core_testing::kMenuScene);
+}
+
+}  // namespace

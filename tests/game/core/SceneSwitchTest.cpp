@@ -1,0 +1,177 @@
+// Content scene switches behind the loading screen, overlay scenes, pause and cursor.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/app/Application.h"
+#include "engine/input/Input.h"
+#include "ProgressFixture.h"
+
+namespace {
+
+using core_testing::kLevelScene;
+using core_testing::kMenuScene;
+using core_testing::ProgressFixture;
+using game::GameManager;
+
+class SceneSwitchTest : public ProgressFixture {
+protected:
+    SceneSwitchTest() {
+        MakeManagers();
+        StartAndSettle();
+    }
+    std::string Active() {
+        engine::Scene* s = engine::SceneManager::GetActiveScene();
+        return s != nullptr ? s->name() : std::string("<none>");
+    }
+    // Steps until the switch has ended; the game seconds it took.
+    float FinishSwitch() {
+        float waited = 0.0f;
+        while (gm->IsSwitchingScene() && waited < 5.0f) {
+            Frame();
+            waited += testing_support::kFrame;
+        }
+        return waited;
+    }
+};
+
+TEST_F(SceneSwitchTest, MenuToLevelAndBackWithItsHandlesAndItsSecond) {
+    gm->SwitchScene(kMenuScene);
+    EXPECT_TRUE(screens->loadingVisible);
+    ASSERT_NE(gm->loadSceneAsyncOperationSwitchScene, nullptr);
+    EXPECT_EQ(gm->unloadSceneAsyncOperationSwitchScene, nullptr) << "the first switch unloads nothing";
+    const float first = FinishSwitch();
+    EXPECT_NEAR(first, 1.0f, 0.1f);
+    EXPECT_EQ(gm->currentActiveScene, kMenuScene);
+    EXPECT_EQ(Active(), kMenuScene);
+    EXPECT_FALSE(screens->loadingVisible);
+    EXPECT_EQ(gm->loadSceneAsyncOperationSwitchScene, nullptr);
+
+    std::vector<std::string> seen;
+    gm->SwitchScene(kLevelScene, [&] { seen.push_back(gm->currentActiveScene + " / " + Active()); });
+    const engine::SceneOp load = gm->loadSceneAsyncOperationSwitchScene;
+    ASSERT_NE(load, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return gm->unloadSceneAsyncOperationSwitchScene != nullptr; }, 1.0f));
+    EXPECT_TRUE(load->isDone) << "the menu is unloaded only once the level has loaded";
+    EXPECT_EQ(LoadedCount(kMenuScene), 1);
+    EXPECT_EQ(LoadedCount(kLevelScene), 1);
+    const engine::SceneOp unload = gm->unloadSceneAsyncOperationSwitchScene;
+    ASSERT_TRUE(RunUntil([&] { return unload->isDone; }, 1.0f));
+    EXPECT_EQ(LoadedCount(kMenuScene), 0);
+    EXPECT_TRUE(gm->IsSwitchingScene());
+    const float rest = FinishSwitch();
+    EXPECT_NEAR(rest, 1.0f, 0.1f) << "the level becomes active 1 s after the unload";
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].substr(0, seen[0].find(" / ")), kMenuScene) << "the callback runs before the handover";
+    EXPECT_NE(seen[0], std::string(kMenuScene) + " / " + kLevelScene);
+    EXPECT_EQ(Active(), kLevelScene);
+    EXPECT_EQ(gm->loadSceneAsyncOperationSwitchScene, nullptr);
+    EXPECT_EQ(gm->unloadSceneAsyncOperationSwitchScene, nullptr);
+
+    gm->totalDeathThisCp = 4;
+    gm->hasShownWTDialogeThisPlaythrough = true;
+    gm->GoToMenu();
+    EXPECT_EQ(gm->totalDeathThisCp, 0);
+    EXPECT_FALSE(gm->hasShownWTDialogeThisPlaythrough);
+    FinishSwitch();
+    EXPECT_EQ(Active(), kMenuScene);
+    EXPECT_EQ(LoadedCount(kLevelScene), 0);
+    EXPECT_EQ(screens->loadingShows, 3);
+}
+
+TEST_F(SceneSwitchTest, UnknownSceneKeepsTheCurrentOneAndHidesTheLoadingScreen) {
+    gm->SwitchScene(kMenuScene);
+    FinishSwitch();
+    bool ran = false;
+    gm->SwitchScene("SCENE Nowhere", [&] { ran = true; });
+    FinishSwitch();
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(gm->currentActiveScene, kMenuScene);
+    EXPECT_EQ(Active(), kMenuScene);
+    EXPECT_EQ(LoadedCount(kMenuScene), 1);
+    EXPECT_FALSE(screens->loadingVisible);
+    EXPECT_EQ(gm->loadSceneAsyncOperationSwitchScene, nullptr);
+    EXPECT_TRUE(log.Contains("scene \"SCENE Nowhere\" could not be loaded"));
+    // The next switch works.
+    gm->SwitchScene(kLevelScene);
+    FinishSwitch();
+    EXPECT_EQ(Active(), kLevelScene);
+}
+
+TEST_F(SceneSwitchTest, SecondSwitchWhileOneRunsIsIgnored) {
+    int callbacks = 0;
+    gm->SwitchScene(kMenuScene, [&] { ++callbacks; });
+    Frame(3);
+    gm->SwitchScene(kMenuScene, [&] { ++callbacks; });
+    gm->SwitchScene(kLevelScene);
+    EXPECT_EQ(log.Count("ignored: a scene switch is already running"), 2);
+    RunFor(3.0f);
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_EQ(LoadedCount(kMenuScene), 1);
+    EXPECT_EQ(LoadedCount(kLevelScene), 0);
+    EXPECT_FALSE(screens->loadingVisible);
+}
+
+TEST_F(SceneSwitchTest, OverlayScenesComeAndGoWithoutASwitch) {
+    gm->SwitchScene(kMenuScene);
+    FinishSwitch();
+    gm->OpenWalkthroughUI(&checkpoint1);
+    EXPECT_EQ(gm->currentCpSo, &checkpoint1);
+    ASSERT_NE(gm->loadSceneAsyncOperation, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return gm->loadSceneAsyncOperation == nullptr; }, 1.0f));
+    EXPECT_EQ(LoadedCount(GameManager::kWalkthroughScene), 1);
+
+    std::vector<std::string> order;
+    log.Clear();
+    gm->UnloadSceneAsync(GameManager::kWalkthroughScene, [&] { order.push_back("callback"); });
+    EXPECT_TRUE(log.Contains("Unloading scene: SCENE Walkthrough"));
+    EXPECT_FALSE(log.Contains("Has Unloaded"));
+    ASSERT_TRUE(RunUntil([&] { return !order.empty(); }, 1.0f));
+    EXPECT_TRUE(log.Contains("Scene: SCENE Walkthrough Has Unloaded"));
+    EXPECT_EQ(LoadedCount(GameManager::kWalkthroughScene), 0);
+    EXPECT_EQ(gm->currentActiveScene, kMenuScene);
+    EXPECT_EQ(Active(), kMenuScene);
+}
+
+TEST_F(SceneSwitchTest, RestartKeepsTheLevelRunState) {
+    gm->SwitchScene(kLevelScene);
+    FinishSwitch();
+    gm->currentAreaIndex = 2;
+    gm->totalDeathThisCp = 3;
+    gm->RestartScene();
+    Frame(3);
+    EXPECT_EQ(Active(), kLevelScene);
+    EXPECT_EQ(LoadedCount(kLevelScene), 1);
+    EXPECT_EQ(gm->currentAreaIndex, 2);
+    EXPECT_EQ(gm->totalDeathThisCp, 3);
+    EXPECT_EQ(GameManager::Instance.Get(), gm) << "the persistent managers survive";
+}
+
+TEST_F(SceneSwitchTest, PauseTogglesTimeAndTabTogglesTheCursor) {
+    gm->PauseGame();
+    EXPECT_EQ(engine::Time::timeScale, 0.0f);
+    EXPECT_TRUE(gm->isPaused);
+    gm->PauseGame();
+    EXPECT_EQ(engine::Time::timeScale, 1.0f);
+    EXPECT_FALSE(gm->isPaused);
+
+    engine::Cursor::visible = true;
+    engine::Cursor::lockState = engine::CursorLockMode::None;
+    gm->EnableCursor();
+    EXPECT_TRUE(engine::Cursor::visible) << "no Tab press this frame";
+    world().input.held.insert(engine::KeyCode::Tab);
+    Frame();
+    gm->EnableCursor();
+    EXPECT_FALSE(engine::Cursor::visible);
+    EXPECT_EQ(engine::Cursor::lockState, engine::CursorLockMode::Locked);
+    world().input.held.clear();
+    Frame();
+    world().input.held.insert(engine::KeyCode::Tab);
+    Frame();
+    gm->EnableCursor();
+    EXPECT_TRUE(engine::Cursor::visible);
+    EXPECT_EQ(engine::Cursor::lockState, engine::CursorLockMode::None);
+}
+
+}  // namespace

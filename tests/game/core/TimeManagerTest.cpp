@@ -1,0 +1,332 @@
+// The life clock: the one-second countdown, the saved exit moment and the lives paid for
+// the time the player was away.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/app/Application.h"
+#include "engine/core/Objects.h"
+#include "engine/core/Time.h"
+#include "engine/save/SaveFile.h"
+#include "engine/save/SaveFlushSystem.h"
+#include "engine/save/SaveStore.h"
+#include "engine/support/Clock.h"
+#include "game/core/GameManager.h"
+#include "game/core/SaveManager.h"
+#include "game/core/TimeManager.h"
+#include "support/WorldFixture.h"
+
+namespace {
+
+using engine::Clock;
+using engine::DateTime;
+using game::GameManager;
+using game::TimeManager;
+using std::chrono::seconds;
+
+constexpr std::int64_t kRecharge = 300;
+constexpr std::int64_t kAbsent = -1;
+
+// A world with a save file in a fresh directory, written at the end of every frame.
+class TimeManagerTest : public testing_support::WorldFixture {
+protected:
+    TimeManagerTest() {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir_ = std::filesystem::temp_directory_path() /
+               ("duskfall-clock-" + std::to_string(::getpid()) + "-" + info->name());
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        store_ = std::make_unique<engine::SaveStore>(dir_);
+        store_->Open();
+        engine::SaveStore::SetCurrent(store_.get());
+        world().AddSystem(std::make_unique<engine::SaveFlushSystem>(*store_));
+    }
+    ~TimeManagerTest() override {
+        engine::SaveStore::SetCurrent(nullptr);
+        store_.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(dir_, ignored);
+    }
+
+    // The stored state a launch starts from.
+    void StoreLaunch(std::int64_t lives, std::int64_t countdown, std::optional<DateTime> exit) {
+        store_->Save(game::SaveManager::LIFE, lives);
+        if (countdown == kAbsent) store_->DeleteKey(TimeManager::CLOCK_TIMER);
+        else store_->Save(TimeManager::CLOCK_TIMER, countdown);
+        if (exit) store_->Save(TimeManager::EXIT_TIME, *exit);
+        else store_->DeleteKey(TimeManager::EXIT_TIME);
+    }
+
+    // The base scene's two managers; nothing runs until the first frame.
+    void MakeManagers(std::int64_t cap) {
+        gm = engine::CreateObject("GameManager")->AddComponent<GameManager>();
+        gm->defaultLifeMaxCapacity = cap;
+        gm->defaultLifeRechargeTimeNeeded = kRecharge;
+        gm->defaultLife = 0;
+        gm->onLifeChanges.AddListener([this] { ++lifeWrites; });
+        clock = engine::CreateObject("TimeManager")->AddComponent<TimeManager>();
+        clock->on1SecTick.AddListener([this] { seenOnTick.push_back(clock->clockTimer); });
+    }
+
+    // A launch through the progress state's start-up: load, then the first tick.
+    void Launch(std::int64_t cap) {
+        MakeManagers(cap);
+        Frame();
+    }
+
+    static void Leave() {
+        engine::Application::RaisePause(true);
+        engine::Application::RaiseFocus(false);
+    }
+    static void Return() {
+        engine::Application::RaiseFocus(true);
+        engine::Application::RaisePause(false);
+    }
+
+    nlohmann::json FileOnDisk() const {
+        std::ifstream in(dir_ / engine::SaveStore::kFileName);
+        return nlohmann::json::parse(in, nullptr, false);
+    }
+
+    std::filesystem::path dir_;
+    std::unique_ptr<engine::SaveStore> store_;
+    GameManager* gm = nullptr;
+    TimeManager* clock = nullptr;
+    int lifeWrites = 0;
+    std::vector<std::int64_t> seenOnTick;
+};
+
+TEST_F(TimeManagerTest, LoadStepPaysTheTimeAwayOnceUpToTheCap) {
+    struct Case {
+        const char* what;
+        std::int64_t away, livesBefore, cap, countdownBefore;
+        std::int64_t livesAfter, countdownAfter, lifeWrites;
+    };
+    const std::int64_t tenYears = 10LL * 365 * 24 * 3600;
+    const Case cases[] = {
+        {"under a minute leaves the countdown as stored", 30, 2, 5, 120, 2, 120, 0},
+        {"59 s is still under a minute", 59, 2, 5, 30, 2, 30, 0},
+        {"exactly a minute pays", 60, 2, 5, 30, 3, 270, 1},
+        {"away as long as the countdown: no life yet", 120, 2, 5, 120, 2, 0, 0},
+        {"one life and the rest of the countdown", 400, 2, 5, 120, 3, 20, 1},
+        {"two whole recharges", 700, 1, 5, 100, 3, 0, 2},
+        {"the cap stops the lives and keeps the countdown", 1000, 3, 5, 120, 5, 120, 2},
+        {"at the cap already: set to the cap once", 1000, 5, 5, 120, 5, 120, 1},
+        {"no stored countdown runs out at once", 60, 2, 5, kAbsent, 3, 240, 1},
+        {"ten years away: the cap, no overflow", tenYears, 0, 5, 120, 5, 120, 5},
+        {"a stored countdown beyond a recharge is cut to one", 400, 2, 5, 999999, 3, 200, 1},
+        {"a negative stored countdown reads as 0", 60, 2, 5, -40, 3, 240, 1},
+        {"clock set back an hour pays nothing", -3600, 2, 5, 120, 2, 120, 0},
+    };
+    MakeManagers(5);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gm->defaultLifeMaxCapacity = c.cap;
+        gm->SetLife(c.livesBefore);
+        StoreLaunch(c.livesBefore, c.countdownBefore, Clock::UtcNow() - seconds(c.away));
+        lifeWrites = 0;
+
+        clock->LoadGame();
+        EXPECT_EQ(clock->timePassedDuringOffline, c.away);
+        EXPECT_EQ(gm->Life(), c.livesAfter);
+        EXPECT_EQ(clock->ClockTimer(), c.countdownAfter);
+        EXPECT_EQ(lifeWrites, c.lifeWrites);
+
+        // The stretch is paid: neither the spare reward nor a second load pays it again.
+        clock->GetOfflineReward();
+        clock->LoadGame();
+        EXPECT_EQ(gm->Life(), c.livesAfter);
+        EXPECT_EQ(clock->ClockTimer(), c.countdownAfter);
+        EXPECT_EQ(lifeWrites, c.lifeWrites);
+    }
+}
+
+TEST_F(TimeManagerTest, MissingOrUnreadableExitTimePaysNothingAndTheNextAbsencePays) {
+    struct Case {
+        const char* what;
+        std::optional<nlohmann::json> stored;
+    };
+    const Case cases[] = {
+        {"missing", std::nullopt},
+        {"not a date", nlohmann::json("yesterday")},
+        {"a number", nlohmann::json(1767096000)},
+        {"local time without a zone", nlohmann::json("2026-12-30T11:00:00")},
+        {"an impossible date", nlohmann::json("2026-13-45T10:00:00Z")},
+    };
+    MakeManagers(5);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gm->SetLife(2);
+        StoreLaunch(2, 120, std::nullopt);
+        if (c.stored) store_->Save(TimeManager::EXIT_TIME, *c.stored);
+        log.Clear();
+
+        clock->LoadGame();
+        EXPECT_EQ(gm->Life(), 2);
+        EXPECT_EQ(clock->ClockTimer(), 120);
+        EXPECT_TRUE(log.Contains("\"EXIT_TIME\"")) << "the bad or missing value is logged";
+
+        // The load wrote a good exit moment: 400 s later one life comes.
+        Clock::Advance(seconds(400));
+        clock->LoadGame();
+        EXPECT_EQ(gm->Life(), 3);
+        EXPECT_EQ(clock->ClockTimer(), 20);
+    }
+}
+
+TEST_F(TimeManagerTest, ASaveBeforeTheLoadStepKeepsTheTimeAway) {
+    // A save-all at launch, before the progress is loaded, must not move the exit moment.
+    MakeManagers(5);
+    gm->SetLife(2);
+    StoreLaunch(2, 120, Clock::UtcNow() - seconds(400));
+    clock->SaveGameTimer();
+    clock->LoadGame();
+    EXPECT_EQ(gm->Life(), 3);
+    EXPECT_EQ(clock->ClockTimer(), 20);
+}
+
+TEST_F(TimeManagerTest, TheSavedPairIsUtcIsoTextAndQuittingWritesIt) {
+    // A far-east zone: a local time written by mistake would be 14 hours off.
+    const char* oldTz = std::getenv("TZ");
+    const std::string savedTz = oldTz != nullptr ? oldTz : "";
+    ::setenv("TZ", "Pacific/Kiritimati", 1);
+    ::tzset();
+
+    StoreLaunch(2, 120, Clock::UtcNow());
+    Launch(5);
+    RunFor(2.5f);  // three ticks: 117
+    Clock::Set(engine::MakeDateTime(2026, 12, 30, 12, 0, 7));
+    world().Quit();
+
+    if (oldTz != nullptr) ::setenv("TZ", savedTz.c_str(), 1);
+    else ::unsetenv("TZ");
+    ::tzset();
+
+    const nlohmann::json file = FileOnDisk();
+    ASSERT_TRUE(file.is_object());
+    EXPECT_EQ(file.value(TimeManager::EXIT_TIME, ""), "2026-12-30T12:00:07Z");
+    EXPECT_EQ(file.value(TimeManager::CLOCK_TIMER, -1), 117);
+}
+
+TEST_F(TimeManagerTest, TheCountdownMovesOnceAGameSecondAndStandsStillAtTimeScaleZero) {
+    StoreLaunch(2, 3, Clock::UtcNow());
+    Launch(5);
+    // The start-up loads the countdown, then the first tick runs at once.
+    EXPECT_EQ(seenOnTick, (std::vector<std::int64_t>{2}));
+    EXPECT_EQ(gm->Life(), 2);
+
+    RunFor(2.2f);
+    // The tick that runs the countdown out is seen at 0; then the life comes and it restarts.
+    EXPECT_EQ(seenOnTick, (std::vector<std::int64_t>{2, 1, 0}));
+    EXPECT_EQ(gm->Life(), 3);
+    EXPECT_EQ(clock->ClockTimer(), kRecharge);
+    EXPECT_EQ(clock->gameTimeRunning, 3);
+
+    engine::Time::timeScale = 0.0f;
+    RunFor(5.0f);
+    EXPECT_EQ(seenOnTick.size(), 3u);
+    EXPECT_EQ(clock->ClockTimer(), kRecharge);
+
+    engine::Time::timeScale = 1.0f;
+    RunFor(1.0f);
+    EXPECT_EQ(clock->ClockTimer(), kRecharge - 1);
+    EXPECT_EQ(gm->Life(), 3);
+
+    // A second start keeps the one chain: the clock does not run twice as fast.
+    clock->UpdateTime();
+    RunFor(2.0f);
+    EXPECT_EQ(clock->ClockTimer(), kRecharge - 3);
+}
+
+TEST_F(TimeManagerTest, LeavingInTheFirstTicksAndComingBackPaysEachAbsenceOnce) {
+    // 400 s away before the launch: one life at start-up, 20 s left on the countdown.
+    StoreLaunch(1, 120, Clock::UtcNow() - seconds(400));
+    Launch(10);
+    RunFor(1.1f);
+    ASSERT_EQ(gm->Life(), 2);
+    ASSERT_EQ(clock->ClockTimer(), 18);
+
+    // Away 30 s during the second tick, the return reported both ways.
+    Leave();
+    Clock::Advance(seconds(30));
+    lifeWrites = 0;
+    Return();
+    EXPECT_EQ(lifeWrites, 0) << "the 400 s before the launch are paid already";
+    EXPECT_EQ(gm->Life(), 2);
+    EXPECT_EQ(clock->ClockTimer(), 18);
+
+    // A longer absence is measured from the moment of leaving.
+    Leave();
+    Clock::Advance(seconds(400));
+    Return();
+    EXPECT_EQ(gm->Life(), 4);
+    EXPECT_EQ(clock->ClockTimer(), 218);
+}
+
+TEST_F(TimeManagerTest, TheCountdownHoldsInTheBackgroundSoTheReturnPaysAlone) {
+    StoreLaunch(1, 5, Clock::UtcNow());
+    Launch(10);
+    ASSERT_EQ(clock->ClockTimer(), 4);
+
+    // Focus lost while frames go on (a system panel over the game) for 70 s.
+    engine::Application::RaiseFocus(false);
+    RunFor(70.0f);
+    Clock::Advance(seconds(70));
+    EXPECT_EQ(gm->Life(), 1);
+    engine::Application::RaiseFocus(true);
+
+    EXPECT_EQ(gm->Life(), 2);
+    EXPECT_EQ(clock->ClockTimer(), 234);
+}
+
+TEST_F(TimeManagerTest, AClockSetBackPaysNothingAndLaterAbsencesStillPay) {
+    StoreLaunch(2, 120, Clock::UtcNow() + seconds(3600));
+    Launch(5);
+    EXPECT_EQ(gm->Life(), 2);
+    EXPECT_EQ(clock->timePassedDuringOffline, -3600);
+    EXPECT_EQ(clock->ClockTimer(), 119);
+    EXPECT_TRUE(log.Contains("behind \"EXIT_TIME\""));
+
+    Leave();
+    Clock::Advance(seconds(400));
+    Return();
+    EXPECT_EQ(gm->Life(), 3);
+    EXPECT_EQ(clock->ClockTimer(), 19);
+}
+
+TEST_F(TimeManagerTest, ALaterClockDestroysItselfAndTheFirstRemovesItsListenersWhenDestroyed) {
+    const std::size_t lostBefore = engine::Application::focusLost().ListenerCount();
+    const std::size_t quitBefore = engine::Application::quitting().ListenerCount();
+    StoreLaunch(2, 120, Clock::UtcNow());
+    Launch(5);
+    TimeManager* first = clock;
+    engine::CreateObject("TimeManager (scene copy)")->AddComponent<TimeManager>();
+    Frame();
+    EXPECT_EQ(TimeManager::Instance.Get(), first);
+    EXPECT_EQ(engine::FindObjectsOfType<TimeManager>().size(), 1u);
+    EXPECT_EQ(engine::Application::focusLost().ListenerCount(), lostBefore + 1);
+
+    engine::Destroy(&first->gameObject());
+    Frame();
+    EXPECT_EQ(TimeManager::Instance.Get(), nullptr);
+    EXPECT_EQ(engine::Application::focusLost().ListenerCount(), lostBefore);
+    EXPECT_EQ(engine::Application::quitting().ListenerCount(), quitBefore);
+    // Raising the events afterwards reaches nothing that is gone.
+    Leave();
+    Return();
+    RunFor(2.0f);
+}
+
+}  // namespace
