@@ -1,4 +1,5 @@
 #include "game/core/GameManager.h"
+#include "game/core/PersistentSingleton.h"
 
 #include <algorithm>
 #include <string>
@@ -17,12 +18,7 @@ using engine::Log;
 using engine::SaveFile;
 
 void GameManager::OnCreate() {
-    if (Instance && Instance.Get() != this) {
-        engine::Destroy(&gameObject());
-        return;
-    }
-    Instance = this;
-    engine::DontDestroyOnLoad(&gameObject());
+    if (!ClaimPersistentInstance(Instance, *this)) return;
 }
 
 // --- properties ---

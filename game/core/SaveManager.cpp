@@ -1,4 +1,5 @@
 #include "game/core/SaveManager.h"
+#include "game/core/PersistentSingleton.h"
 
 #include <map>
 #include <string>
@@ -31,12 +32,7 @@ void SaveSkin(const GameManager& gm, PlayableCharacters character, const char* k
 }  // namespace
 
 void SaveManager::OnCreate() {
-    if (Instance && Instance.Get() != this) {
-        engine::Destroy(&gameObject());
-        return;
-    }
-    Instance = this;
-    engine::DontDestroyOnLoad(&gameObject());
+    if (!ClaimPersistentInstance(Instance, *this)) return;
 }
 
 void SaveManager::OnFirstFrame() {

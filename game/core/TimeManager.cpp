@@ -1,4 +1,5 @@
 #include "game/core/TimeManager.h"
+#include "game/core/PersistentSingleton.h"
 
 #include <algorithm>
 #include <chrono>
@@ -43,12 +44,7 @@ std::optional<engine::DateTime> StoredExitTime() {
 }  // namespace
 
 void TimeManager::OnCreate() {
-    if (Instance && Instance.Get() != this) {
-        engine::Destroy(&gameObject());
-        return;
-    }
-    Instance = this;
-    engine::DontDestroyOnLoad(&gameObject());
+    if (!ClaimPersistentInstance(Instance, *this)) return;
 
     focusLostToken_ = engine::Application::focusLost().AddListener([this] { OnLeaveApplication(); });
     pausedToken_ = engine::Application::paused().AddListener([this] { OnLeaveApplication(); });

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/support/Log.h"
 #include "engine/support/Random.h"
+#include "game/core/PersistentSingleton.h"
 
 namespace game {
 namespace {
@@ -47,13 +48,8 @@ const engine::AudioClip* Pick(const std::vector<const engine::AudioClip*>& clips
 }  // namespace
 
 void AudioManager::OnCreate() {
-    if (Instance && Instance.Get() != this) {
-        engine::Destroy(&gameObject());
-        return;
-    }
-    Instance = this;
+    if (!ClaimPersistentInstance(Instance, *this)) return;
     ServiceHook<MusicControl>::Set(this);  // scene switches reset the music through it
-    engine::DontDestroyOnLoad(&gameObject());
 }
 
 void AudioManager::OnFirstFrame() {
