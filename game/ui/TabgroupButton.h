@@ -1,0 +1,33 @@
+#pragma once
+// A tab group: clicking a tab moves the selection marker under it.
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/events/Event.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+
+namespace game {
+
+class TabgroupButton : public engine::Component {
+public:
+    std::vector<engine::Ref<engine::Button>> buttons;
+    engine::Ref<engine::RectTransform> iconSelected;
+    engine::Vec2 iconOffset{0.0f, 0.0f};  // the marker's anchored position under the chosen tab
+
+    void OnFirstFrame() override;
+    void OnDestroyed() override;
+    // Puts the marker under that tab (also called by the settings panels to mark a choice).
+    void SetSelectButtonIcon(engine::Button* button);
+
+private:
+    struct Handler {
+        engine::Ref<engine::Button> button;
+        engine::ListenerToken token;
+    };
+    std::vector<Handler> handlers_;
+};
+
+}  // namespace game

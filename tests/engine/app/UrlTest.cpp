@@ -1,0 +1,128 @@
+// Web links: only http and https links with a host reach the opener, unchanged and as one argument.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/app/Url.h"
+#include "engine/support/Log.h"
+
+namespace {
+
+class RecordingOpener : public engine::UrlOpener {
+public:
+    std::vector<std::string> opened;
+    bool Open(const std::string& url) override {
+        opened.push_back(url);
+        return true;
+    }
+};
+
+class UrlTest : public ::testing::Test {
+protected:
+    UrlTest() { engine::SetUrlOpener(opener); }
+    ~UrlTest() override { engine::SetUrlOpener(nullptr); }
+
+    std::shared_ptr<RecordingOpener> opener = std::make_shared<RecordingOpener>();
+    engine::LogCapture log;
+};
+
+TEST_F(UrlTest, RefusesEverythingButHttpAndHttpsLinksWithAHost) {
+    const std::vector<std::string> refused = {
+        "javascript:alert(1)",
+        "JavaScript://example.com/%0Aalert(1)",
+        "file:///etc/passwd",
+        "ftp://example.com/file",
+        "mailto:someone@example.com",
+        "httpx://example.com",
+        "",
+        "http://",
+        "https://",
+        "http:///path",
+        "http://:8080/",
+        "http://user@/",
+        "http:example.com",
+        "//example.com",
+        "example.com",
+        "http://exa mple.com",
+        " http://example.com",
+        "http://example.com/\nfile:///etc/passwd",
+        "http://example.com\r",
+        "http://example.com/\t",
+        std::string("http://example.com/\0x", 21),
+        "http://example.com/\x7f",
+    };
+    for (const std::string& link : refused) {
+        SCOPED_TRACE(testing::PrintToString(link));
+        log.Clear();
+        EXPECT_FALSE(engine::IsOpenableUrl(link));
+        EXPECT_FALSE(engine::OpenURL(link));
+        EXPECT_EQ(log.Count("OpenURL: refused"), 1);
+    }
+    EXPECT_TRUE(opener->opened.empty());
+    for (const std::string& line : log.Lines()) {
+        EXPECT_EQ(line.find('\n'), std::string::npos) << "control characters are escaped in the log";
+    }
+}
+
+TEST_F(UrlTest, AcceptedLinksPassUnchangedWithShellCharactersAsOneArgument) {
+    const std::vector<std::string> accepted = {
+        "http://example.com",
+        "HTTPS://Example.com/path?q=1#top",
+        "HtTp://127.0.0.1:8080/",
+        "https://[::1]:443/x",
+        "https://example.com/?q=$(touch${IFS}/tmp/pwned)&a=`id`|b;c'\"<>*!~\\",
+    };
+    for (const std::string& link : accepted) {
+        EXPECT_TRUE(engine::OpenURL(link)) << link;
+    }
+    EXPECT_EQ(opener->opened, accepted);
+    EXPECT_FALSE(log.Contains("OpenURL: refused"));
+}
+
+// The system opener starts the program named xdg-open found on PATH, with the link as its one
+// argument and no shell in between: a stand-in on PATH writes what it was given.
+TEST(SystemUrlOpenerTest, StartsXdgOpenWithTheLinkAsItsOnlyArgument) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("duskfall-url-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path out = dir / "args";
+    const fs::path script = dir / "xdg-open";
+    {
+        std::ofstream s(script);
+        s << "#!/bin/sh\n"
+          << "{ printf '%s\\n' \"$#\"; printf '%s' \"$1\"; } > '" << (dir / "args.tmp").string() << "'\n"
+          << "mv '" << (dir / "args.tmp").string() << "' '" << out.string() << "'\n";
+    }
+    fs::permissions(script, fs::perms::owner_all);
+    const char* oldPath = std::getenv("PATH");
+    const std::string savedPath = oldPath != nullptr ? oldPath : "";
+    ::setenv("PATH", (dir.string() + ":" + savedPath).c_str(), 1);
+
+    const std::string link = "https://example.com/?a=$(touch " + (dir / "pwned").string() + ")&b=`id`;c|d";
+    engine::SystemUrlOpener opener;
+    const bool started = opener.Open(link);
+    ::setenv("PATH", savedPath.c_str(), 1);
+    ASSERT_TRUE(started);
+
+    for (int i = 0; i < 500 && !fs::exists(out); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(fs::exists(out)) << "the stand-in never ran";
+    std::ifstream in(out);
+    std::stringstream got;
+    got << in.rdbuf();
+    EXPECT_EQ(got.str(), "1\n" + link);
+    EXPECT_FALSE(fs::exists(dir / "pwned")) << "nothing in the link was run";
+    fs::remove_all(dir);
+}
+
+}  // namespace
