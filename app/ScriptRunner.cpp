@@ -11,6 +11,7 @@
 #include "engine/core/Objects.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
 namespace app {
@@ -101,6 +102,17 @@ std::string ScriptRunner::Execute(const std::string& line) {
         engine::Button* b = FindActive<engine::Button>(rest, [](engine::Button& x) { return x.CanBePressed(); });
         if (b == nullptr) return "no active, interactable button named \"" + rest + "\"";
         b->Click();
+        return {};
+    }
+    if (cmd == "slider") {
+        double v = 0;
+        const auto last = rest.find_last_of(" \t");
+        const std::string name = last == std::string::npos ? std::string{} : Trim(rest.substr(0, last));
+        if (name.empty() || !ParseNumber(rest.substr(last + 1), v)) return "slider takes the name of a slider and a value";
+        engine::Slider* s = FindActive<engine::Slider>(name, [](engine::Slider&) { return true; });
+        if (s == nullptr) return "no active slider named \"" + name + "\"";
+        s->SetValue(static_cast<float>(v));
+        out_ << name << ": " << s->value() << '\n';
         return {};
     }
     if (cmd == "text") {

@@ -25,6 +25,8 @@ Session::Session(const SessionOptions& options) : fps_(options.fps > 0 ? options
 Session::~Session() {
     Quit();
     world_.reset();
+    // Closing the scenes may still write (a settings panel saves when it closes).
+    if (save_->IsDirty()) save_->Flush();
     engine::SaveStore::SetCurrent(nullptr);
 }
 

@@ -9,6 +9,9 @@
 #include "game/core/records/Records.h"
 #include "game/services/AudioManager.h"
 #include "game/services/LocalizationManager.h"
+#include "game/services/SettingManager.h"
+#include "game/ui/GlobalUiBuilder.h"
+#include "engine/audio/AudioSystem.h"
 
 namespace content::scenes {
 namespace {
@@ -68,6 +71,13 @@ void BuildBaseScene() {
     manager->audioSource = engine::CreateObject("Effects", audio)->AddComponent<engine::AudioSource>();
 
     engine::CreateObject("LocalizationManager")->AddComponent<LocalizationManager>();
+
+    engine::AudioMixer& mixer = engine::AudioSystem::Current().Mixer("Main");
+    mixer.ExposeParameter(SettingManager::kSfxVolumeParameter, 0.0f);
+    mixer.ExposeParameter(SettingManager::kMusicVolumeParameter, 0.0f);
+    engine::CreateObject("SettingManager")->AddComponent<SettingManager>()->audioMixer = &mixer;
+
+    BuildGlobalUi();
 }
 
 }  // namespace content::scenes

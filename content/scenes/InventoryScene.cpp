@@ -1,13 +1,70 @@
-// "SCENE Inventory": the main menu.
+// "SCENE Inventory": the main menu, for now a title, the settings panel and the version.
 #include "content/scenes/SceneNames.h"
 #include "engine/core/Objects.h"
+#include "engine/localization/LocalizedText.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/services/SettingManager.h"
+#include "game/services/SettingPanels.h"
+#include "game/ui/TabgroupButton.h"
+#include "game/ui/VersionText.h"
 
 namespace content::scenes {
+namespace {
+
+engine::Text* Label(const char* name, engine::GameObject* parent, const char* table, const char* key) {
+    engine::GameObject* go = engine::CreateObject(name, parent);
+    auto* text = go->AddComponent<engine::Text>();
+    go->AddComponent<engine::LocalizedText>()->SetEntry(table, key);
+    return text;
+}
+
+engine::Button* NewButton(const char* name, engine::GameObject* parent) {
+    return engine::CreateObject(name, parent)->AddComponent<engine::Button>();
+}
+
+engine::Slider* VolumeSlider(const char* name, engine::GameObject* parent) {
+    auto* slider = engine::CreateObject(name, parent)->AddComponent<engine::Slider>();
+    slider->SetRange(game::SettingManager::kMinVolume, game::SettingManager::kMaxVolume);
+    return slider;
+}
+
+void BuildSettingsPanel(engine::GameObject* canvas) {
+    engine::GameObject* panel = engine::CreateObject("SettingsPanel", canvas);
+    Label("SettingsTitle", panel, "UI", "settings.title");
+
+    auto* audio = panel->AddComponent<game::AudioSetting>();
+    audio->sfxVolSlider = VolumeSlider("SfxVolume", panel);
+    audio->musixVolSlider = VolumeSlider("MusicVolume", panel);
+
+    auto* graphic = panel->AddComponent<game::GraphicSetting>();
+    graphic->superLowBtn = NewButton("ButtonGraphicSuperLow", panel);
+    graphic->lowBtn = NewButton("ButtonGraphicLow", panel);
+    graphic->normalBtn = NewButton("ButtonGraphicMedium", panel);
+    graphic->highBtn = NewButton("ButtonGraphicHigh", panel);
+    graphic->tabGroupBtn = engine::CreateObject("GraphicTabs", panel)->AddComponent<game::TabgroupButton>();
+
+    Label("LanguageLabel", panel, "UI", "settings.language");
+    auto* language = panel->AddComponent<game::LanguageSetting>();
+    language->indButton = NewButton("ButtonLanguageIndonesian", panel);
+    language->engButton = NewButton("ButtonLanguageEnglish", panel);
+    language->tabGroupBtn = engine::CreateObject("LanguageTabs", panel)->AddComponent<game::TabgroupButton>();
+
+    auto* control = panel->AddComponent<game::MobileControllerSetting>();
+    control->dpadControlBtn = NewButton("ButtonControlDpad", panel);
+    control->joystickControlBtn = NewButton("ButtonControlJoystick", panel);
+    control->tabGroupBtn = engine::CreateObject("ControlTabs", panel)->AddComponent<game::TabgroupButton>();
+}
+
+}  // namespace
 
 void BuildInventoryScene() {
     engine::GameObject* canvas = engine::CreateObject("Canvas");
-    engine::CreateObject("Title", canvas)->AddComponent<engine::Text>()->text = "Duskfall";
+    Label("Title", canvas, "UI", "menu.title");
+    BuildSettingsPanel(canvas);
+    engine::GameObject* version = engine::CreateObject("Version", canvas);
+    version->AddComponent<game::VersionText>()->versionText = version->AddComponent<engine::Text>();
 }
 
 }  // namespace content::scenes

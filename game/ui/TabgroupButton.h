@@ -8,10 +8,11 @@
 #include "engine/events/Event.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "game/services/SettingPanels.h"
 
 namespace game {
 
-class TabgroupButton : public engine::Component {
+class TabgroupButton : public engine::Component, public ButtonSelectionMarker {
 public:
     std::vector<engine::Ref<engine::Button>> buttons;
     engine::Ref<engine::RectTransform> iconSelected;
@@ -20,7 +21,7 @@ public:
     void OnFirstFrame() override;
     void OnDestroyed() override;
     // Puts the marker under that tab (also called by the settings panels to mark a choice).
-    void SetSelectButtonIcon(engine::Button* button);
+    void SetSelectButtonIcon(engine::Button* button) override;
 
 private:
     struct Handler {

@@ -1,0 +1,12 @@
+#include "engine/ui/Image.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+void Image::SetFillAmount(float value) {
+    fillAmount_ = std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, 1.0f);
+}
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#include "game/ui/HUDTag.h"
+
+#include "engine/support/Log.h"
+#include "game/ui/UIManager.h"
+
+namespace game {
+
+void HUDTag::OnFirstFrame() {
+    UIManager* ui = UIManager::Instance.Get();
+    if (ui == nullptr) {
+        engine::Log::Warning("HUDTag '" + gameObject().name + "': no UIManager to register with");
+        return;
+    }
+    ui->RegisterPlayerHud(&gameObject());
+}
+
+void HUDTag::OnDestroyed() {
+    if (UIManager* ui = UIManager::Instance.Get()) ui->UnregisterPlayerHud(&gameObject());
+}
+
+}  // namespace game

@@ -1,0 +1,44 @@
+#include "game/ui/PopUpMessage.h"
+
+#include <utility>
+
+#include "engine/support/Guard.h"
+#include "engine/support/Log.h"
+
+namespace game {
+
+void PopUpMessage::SetAction(Action okay, Action no) {
+    if (engine::GameObject* b = noButton.Get()) b->SetActive(true);
+    onOkayButton = std::move(okay);
+    onNoButton = std::move(no);
+}
+
+void PopUpMessage::SetAction(Action okay) { onOkayButton = std::move(okay); }
+
+void PopUpMessage::SetButtonCloseText(const std::string& okayLabel) {
+    if (engine::Text* t = okayButtonText.Get()) t->text = okayLabel;
+}
+
+void PopUpMessage::SetButtonCloseText(const std::string& okayLabel, const std::string& noLabel) {
+    SetButtonCloseText(okayLabel);
+    if (engine::Text* t = noButtonText.Get()) t->text = noLabel;
+}
+
+void PopUpMessage::OnOkayClose() {
+    engine::Log::Info("Okay Close kepanggil");
+    // Taken out first: the action may store a new one for a dialog it opens.
+    Action action = std::move(onOkayButton);
+    onOkayButton = nullptr;
+    if (action) engine::Guarded("pop-up Okay action", action);
+    gameObject().SetActive(false);
+}
+
+void PopUpMessage::OnNoClose() {
+    engine::Log::Info("No Close kepanggil");
+    Action action = std::move(onNoButton);
+    onNoButton = nullptr;
+    if (action) engine::Guarded("pop-up No action", action);
+    gameObject().SetActive(false);
+}
+
+}  // namespace game

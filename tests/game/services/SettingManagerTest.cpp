@@ -1,0 +1,425 @@
+#include "game/services/SettingManager.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/app/RenderSettings.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Objects.h"
+#include "engine/localization/Localization.h"
+#include "engine/save/SaveFile.h"
+#include "engine/save/SaveFlushSystem.h"
+#include "engine/save/SaveStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "game/core/ServiceHooks.h"
+#include "game/services/SettingPanels.h"
+#include "support/WorldFixture.h"
+
+namespace game {
+namespace {
+
+// The pop-up layer; it notes what the preset fields were when a notice came up.
+class FakeScreens : public engine::Component, public GlobalScreens {
+public:
+    struct Popup {
+        std::string text;
+        bool decorWhenShown;
+    };
+    std::vector<Popup> popups;
+
+    void OnCreate() override { ServiceHook<GlobalScreens>::Set(this); }
+    void OnDestroyed() override { ServiceHook<GlobalScreens>::Clear(this); }
+    void SetLoadingScreenVisible(bool) override {}
+    void SetSavingIndicatorVisible(bool) override {}
+    void ShowPopupMessage(const std::string& text) override {
+        const SettingManager* s = SettingManager::Instance.Get();
+        popups.push_back({text, s != nullptr && s->useDecor});
+    }
+};
+
+class FakeTabGroup : public engine::Component, public ButtonSelectionMarker {
+public:
+    engine::Button* selected = nullptr;
+    void SetSelectButtonIcon(engine::Button* button) override { selected = button; }
+};
+
+// A world with a save file in a fresh directory, both locales, the mixer with its two exposed
+// parameters and the pop-up layer. Relaunch closes the world and reads the file again.
+class SettingTest : public testing_support::WorldFixture {
+protected:
+    SettingTest() {
+        static int counter = 0;
+        dir_ = std::filesystem::temp_directory_path() /
+               ("duskfall-settings-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        OpenStore();
+        PrepareWorld();
+    }
+    ~SettingTest() override {
+        world_.reset();
+        engine::SaveStore::SetCurrent(nullptr);
+        store_.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(dir_, ignored);
+    }
+
+    void Relaunch() {
+        world_.reset();
+        engine::SaveStore::SetCurrent(nullptr);
+        store_.reset();
+        world_ = std::make_unique<engine::World>();
+        OpenStore();
+        PrepareWorld();
+    }
+
+    // The service as the base scene holds it; it loads at the first frame.
+    SettingManager* MakeService() {
+        auto* s = engine::CreateObject("SettingManager")->AddComponent<SettingManager>();
+        s->audioMixer = mixer;
+        s->superLowGraphicNotifLoc = LocText{"UI", "super_low"};
+        return s;
+    }
+
+    // Starts the service and lets the language routine finish (the tables are ready after frame 1).
+    SettingManager* Launch() {
+        SettingManager* s = MakeService();
+        Frame(3);
+        return s;
+    }
+
+    float MixerValue(const char* parameter) const {
+        float v = -999.0f;
+        mixer->GetFloat(parameter, v);
+        return v;
+    }
+
+    engine::SaveStore& store() { return *store_; }
+
+    engine::Localization* loc = nullptr;
+    engine::AudioMixer* mixer = nullptr;
+    FakeScreens* screens = nullptr;
+
+private:
+    void OpenStore() {
+        store_ = std::make_unique<engine::SaveStore>(dir_);
+        store_->Open();
+        engine::SaveStore::SetCurrent(store_.get());
+    }
+    void PrepareWorld() {
+        world().AddSystem(std::make_unique<engine::SaveFlushSystem>(*store_));
+        loc = world().AddSystem(std::make_unique<engine::Localization>());
+        loc->SetEntry("en", "UI", "super_low", "Super low: no decorations");
+        loc->SetEntry("id", "UI", "super_low", "Super burik: tanpa dekorasi");
+        mixer = &engine::AudioSystem::Current().Mixer("Main");
+        mixer->ExposeParameter(SettingManager::kSfxVolumeParameter, 5.0f);
+        mixer->ExposeParameter(SettingManager::kMusicVolumeParameter, 5.0f);
+        screens = engine::CreateObject("UIManager")->AddComponent<FakeScreens>();
+    }
+
+    std::filesystem::path dir_;
+    std::unique_ptr<engine::SaveStore> store_;
+};
+
+TEST_F(SettingTest, FirstStartAppliesTheDefaultsAndSelectsTheFirstLocale) {
+    SettingManager* s = MakeService();
+    int enabled = 0, disabled = 0, inputChanges = 0;
+    s->onEnableDecorSetting.AddListener([&] { ++enabled; });
+    s->onDisableDecorSetting.AddListener([&] { ++disabled; });
+    s->onChangeInputType.AddListener([&] { ++inputChanges; });
+    loc->SelectLocale(1);  // the first load must put the saved (default) language back
+    Frame(3);
+
+    EXPECT_EQ(MixerValue("Master Volume"), 0.0f);
+    EXPECT_EQ(MixerValue("Music Vol"), 0.0f);
+    EXPECT_EQ(s->GraphicSettingType(), GRAPHIC_SETTING_TYPE::MEDIUM);
+    const engine::RenderSettings& render = engine::RenderSettings::Current();
+    EXPECT_EQ(render.qualityLevel(), 1);
+    EXPECT_TRUE(render.fog && render.mainCameraShadows && render.mainCameraPostProcessing);
+    EXPECT_TRUE(s->useDecor);
+    EXPECT_EQ(enabled, 1);
+    EXPECT_EQ(disabled, 0);
+    EXPECT_EQ(s->InputType(), INPUT_TYPE::MOBILE_DPAD);
+    EXPECT_EQ(inputChanges, 1);
+    EXPECT_EQ(loc->selectedLocaleIndex(), 0);
+    EXPECT_EQ(store().Load<int>("LANGUAGE_SETTING", -1), 0);
+    EXPECT_TRUE(screens->popups.empty());
+    // Only the language is written by a load.
+    EXPECT_FALSE(store().KeyExists("GRAPHIC_SETTING"));
+    EXPECT_FALSE(store().KeyExists("SFX_VOLUME"));
+}
+
+TEST_F(SettingTest, ChosenSettingsAreStoredAndAppliedAgainAtTheNextLaunch) {
+    SettingManager* s = Launch();
+    s->SetSfxVolume(-12.5f);
+    s->SetMusicVolume(-30.0f);
+    s->SaveSetting();
+    s->ChangeGraphicQuality(static_cast<int>(GRAPHIC_SETTING_TYPE::SUPER_LOW));
+    s->ChangeMobileInputControl(static_cast<int>(INPUT_TYPE::MOBILE_JOYSTICK));
+    s->ChangeLanguage(1);
+    Frame(2);
+    ASSERT_EQ(screens->popups.size(), 1u);
+
+    Relaunch();
+    ASSERT_EQ(SettingManager::Instance.Get(), nullptr);
+    s = MakeService();
+    int disabled = 0, inputChanges = 0;
+    s->onDisableDecorSetting.AddListener([&] { ++disabled; });
+    s->onChangeInputType.AddListener([&] { ++inputChanges; });
+    Frame(3);
+
+    EXPECT_FLOAT_EQ(s->sfxVolume, -12.5f);
+    EXPECT_FLOAT_EQ(MixerValue("Master Volume"), -12.5f);
+    EXPECT_FLOAT_EQ(MixerValue("Music Vol"), -30.0f);
+    EXPECT_EQ(s->GraphicSettingType(), GRAPHIC_SETTING_TYPE::SUPER_LOW);
+    const engine::RenderSettings& render = engine::RenderSettings::Current();
+    EXPECT_EQ(render.qualityLevel(), 0);
+    EXPECT_FALSE(render.fog);
+    EXPECT_FALSE(render.mainCameraShadows);
+    EXPECT_FALSE(render.mainCameraPostProcessing);
+    EXPECT_EQ(disabled, 1);
+    // A saved SUPER_LOW shows its notice again at every start.
+    ASSERT_EQ(screens->popups.size(), 1u);
+    EXPECT_EQ(s->InputType(), INPUT_TYPE::MOBILE_JOYSTICK);
+    EXPECT_EQ(inputChanges, 1);
+    EXPECT_EQ(s->currentLanguageIndex, 1);
+    EXPECT_EQ(loc->selectedLocale().code, "id");
+}
+
+TEST_F(SettingTest, PresetsSetTheirFieldsAndTheSuperLowNoticeComesFirst) {
+    SettingManager* s = Launch();
+    int enabled = 0, disabled = 0;
+    s->onEnableDecorSetting.AddListener([&] { ++enabled; });
+    s->onDisableDecorSetting.AddListener([&] { ++disabled; });
+    const engine::RenderSettings& render = engine::RenderSettings::Current();
+
+    s->ChangeGraphicQuality(0);
+    ASSERT_EQ(screens->popups.size(), 1u);
+    EXPECT_EQ(screens->popups[0].text, "Super low: no decorations");
+    EXPECT_TRUE(screens->popups[0].decorWhenShown) << "the notice comes before the fields change";
+    EXPECT_FALSE(s->useDecor);
+    EXPECT_EQ(disabled, 1);
+
+    s->ChangeGraphicQuality(1);  // decorations back on; every effect stays off
+    EXPECT_TRUE(s->useDecor);
+    EXPECT_EQ(enabled, 1);
+    EXPECT_EQ(render.qualityLevel(), 0);
+    EXPECT_FALSE(render.fog || render.mainCameraShadows || render.mainCameraPostProcessing);
+    EXPECT_EQ(store().Load<int>("GRAPHIC_SETTING", -1), 1);
+
+    s->ChangeGraphicQuality(3);
+    EXPECT_EQ(render.qualityLevel(), 2);
+    EXPECT_TRUE(render.fog && render.mainCameraShadows && render.mainCameraPostProcessing);
+
+    // A value outside the enumeration keeps the fields and raises the event they call for.
+    s->ChangeGraphicQuality(1);
+    s->SetGraphicSettingType(static_cast<GRAPHIC_SETTING_TYPE>(9));
+    EXPECT_TRUE(s->useDecor);
+    EXPECT_FALSE(s->useShadow);
+    EXPECT_EQ(enabled, 4);
+    EXPECT_EQ(screens->popups.size(), 1u);
+
+    // The panel's path refuses it, so a bad number never reaches the file.
+    s->ChangeGraphicQuality(7);
+    EXPECT_TRUE(log.Contains("no graphics preset 7"));
+    EXPECT_EQ(store().Load<int>("GRAPHIC_SETTING", -1), 1);
+}
+
+TEST_F(SettingTest, StoredValuesTheGameCannotUseAreReadAsTheirDefaults) {
+    struct Case {
+        const char* key;
+        nlohmann::json stored;
+    };
+    const std::vector<Case> cases{
+        {"GRAPHIC_SETTING", 7},
+        {"GRAPHIC_SETTING", -1},
+        {"GRAPHIC_SETTING", "HIGH"},
+        {"GRAPHIC_SETTING", 1.5},
+        {"MOBILE_CONTROL_INPUT_SETTING", 3},
+        {"MOBILE_CONTROL_INPUT_SETTING", -2},
+        {"LANGUAGE_SETTING", 2},
+        {"LANGUAGE_SETTING", -1},
+        {"LANGUAGE_SETTING", "id"},
+        {"SFX_VOLUME", 500},
+        {"SFX_VOLUME", "loud"},
+        {"SFX_VOLUME", 1.0e300},
+        {"MUSIC_VOLUME", -1000.0},
+        {"MUSIC_VOLUME", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + c.stored.dump());
+        Relaunch();
+        store().Save<nlohmann::json>(c.key, c.stored);
+        log.Clear();
+        SettingManager* s = Launch();
+
+        EXPECT_TRUE(log.Contains(c.key)) << "a line names the key";
+        EXPECT_EQ(s->sfxVolume, 0.0f);
+        EXPECT_EQ(s->musicVolume, 0.0f);
+        EXPECT_EQ(MixerValue("Master Volume"), 0.0f);
+        EXPECT_EQ(MixerValue("Music Vol"), 0.0f);
+        EXPECT_EQ(s->GraphicSettingType(), GRAPHIC_SETTING_TYPE::MEDIUM);
+        EXPECT_EQ(engine::RenderSettings::Current().qualityLevel(), 1);
+        EXPECT_EQ(s->InputType(), INPUT_TYPE::MOBILE_DPAD);
+        EXPECT_EQ(s->currentLanguageIndex, 0);
+        EXPECT_EQ(loc->selectedLocaleIndex(), 0);
+        EXPECT_EQ(store().Load<int>("LANGUAGE_SETTING", -1), 0);
+    }
+}
+
+TEST_F(SettingTest, EveryAssignmentOfTheControlTypeIsAnnounced) {
+    SettingManager* s = Launch();
+    std::vector<INPUT_TYPE> seen;
+    s->onChangeInputType.AddListener([&] { seen.push_back(s->InputType()); });
+
+    s->ChangeMobileInputControl(2);  // the type it already has
+    EXPECT_EQ(store().Load<int>("MOBILE_CONTROL_INPUT_SETTING", -1), 2);
+    s->SetInputType(INPUT_TYPE::MOBILE_JOYSTICK);  // announced, not saved
+    EXPECT_EQ(store().Load<int>("MOBILE_CONTROL_INPUT_SETTING", -1), 2);
+    s->ChangeMobileInputControl(1);
+    EXPECT_EQ(store().Load<int>("MOBILE_CONTROL_INPUT_SETTING", -1), 1);
+    s->ChangeMobileInputControl(5);  // unknown: nothing changes, nothing is announced
+    EXPECT_TRUE(log.Contains("no control type 5"));
+
+    EXPECT_EQ(seen, (std::vector<INPUT_TYPE>{INPUT_TYPE::MOBILE_DPAD, INPUT_TYPE::MOBILE_JOYSTICK,
+                                             INPUT_TYPE::MOBILE_JOYSTICK}));
+    EXPECT_EQ(store().Load<int>("MOBILE_CONTROL_INPUT_SETTING", -1), 1);
+}
+
+TEST_F(SettingTest, TheLatestLanguageChoiceWinsAndABadIndexSelectsNothing) {
+    SettingManager* s = MakeService();
+    Frame();  // the load's routine for the saved index 0 waits; the tables are ready from now on
+    ASSERT_FALSE(store().KeyExists("LANGUAGE_SETTING"));
+    s->ChangeLanguage(1);
+    EXPECT_EQ(s->currentLanguageIndex, 1);
+    Frame(2);  // the load's routine resumes and gives way
+    EXPECT_EQ(loc->selectedLocale().code, "id");
+    EXPECT_EQ(store().Load<int>("LANGUAGE_SETTING", -1), 1);
+
+    // An index past the locale list selects and writes nothing; the index is kept.
+    s->ChangeLanguage(4);
+    Frame();
+    EXPECT_EQ(s->currentLanguageIndex, 4);
+    EXPECT_EQ(loc->selectedLocale().code, "id");
+    EXPECT_EQ(store().Load<int>("LANGUAGE_SETTING", -1), 1);
+    EXPECT_TRUE(log.Contains("no locale at index 4"));
+}
+
+TEST_F(SettingTest, OnlyTheFirstServiceLivesAndItOutlivesSceneLoads) {
+    SettingManager* first = Launch();
+    engine::GameObject* second = engine::CreateObject("SettingManager (2)");
+    second->AddComponent<SettingManager>();
+    Frame();
+    EXPECT_EQ(SettingManager::Instance.Get(), first);
+    EXPECT_EQ(engine::FindObjectOfType<SettingManager>(), first);
+}
+
+// --- panels ---
+
+class SettingPanelTest : public SettingTest {
+protected:
+    engine::Button* MakeButton(const char* name) {
+        return engine::CreateObject(name)->AddComponent<engine::Button>();
+    }
+};
+
+TEST_F(SettingPanelTest, VolumeSlidersDriveTheMixerAtOnceAndAreWrittenWhenThePanelCloses) {
+    SettingManager* s = Launch();
+    s->SetSfxVolume(-6.0f);
+    engine::GameObject* panelObject = engine::CreateObject("Audio Panel");
+    auto* sfx = engine::CreateObject("Sfx Slider", panelObject)->AddComponent<engine::Slider>();
+    auto* music = engine::CreateObject("Music Slider", panelObject)->AddComponent<engine::Slider>();
+    sfx->SetRange(-40.0f, 0.0f);
+    music->SetRange(-40.0f, 0.0f);
+    auto* panel = panelObject->AddComponent<AudioSetting>();
+    panel->sfxVolSlider = sfx;
+    panel->musixVolSlider = music;
+    Frame();
+    panelObject->SetActive(false);
+    panelObject->SetActive(true);
+    EXPECT_FLOAT_EQ(sfx->value(), -6.0f) << "the panel shows the current volume";
+    EXPECT_FLOAT_EQ(MixerValue("Master Volume"), -6.0f);
+
+    store().DeleteKey("SFX_VOLUME");
+    store().DeleteKey("MUSIC_VOLUME");
+    sfx->SetValue(-20.0f);
+    music->SetValue(-35.0f);
+    EXPECT_FLOAT_EQ(MixerValue("Master Volume"), -20.0f);
+    EXPECT_FLOAT_EQ(MixerValue("Music Vol"), -35.0f);
+    EXPECT_FALSE(store().KeyExists("SFX_VOLUME"));
+
+    panelObject->SetActive(false);
+    EXPECT_FLOAT_EQ(store().Load<float>("SFX_VOLUME", 0.0f), -20.0f);
+    EXPECT_FLOAT_EQ(store().Load<float>("MUSIC_VOLUME", 0.0f), -35.0f);
+}
+
+TEST_F(SettingPanelTest, ChoiceButtonsReachTheServiceAndTheMarkFollowsTheCurrentValue) {
+    SettingManager* s = Launch();
+    auto* tabs = engine::CreateObject("Tabs")->AddComponent<FakeTabGroup>();
+
+    engine::GameObject* graphicObject = engine::CreateObject("Graphic Panel");
+    auto* graphic = graphicObject->AddComponent<GraphicSetting>();
+    graphic->superLowBtn = MakeButton("Super Low");
+    graphic->lowBtn = MakeButton("Low");
+    graphic->normalBtn = MakeButton("Normal");
+    graphic->highBtn = MakeButton("High");
+    graphic->tabGroupBtn = tabs;
+
+    engine::GameObject* languageObject = engine::CreateObject("Language Panel");
+    auto* language = languageObject->AddComponent<LanguageSetting>();
+    language->indButton = MakeButton("Indonesia");
+    language->engButton = MakeButton("English");
+    language->tabGroupBtn = tabs;
+
+    engine::GameObject* controlObject = engine::CreateObject("Control Panel");
+    auto* control = controlObject->AddComponent<MobileControllerSetting>();
+    control->dpadControlBtn = MakeButton("Dpad");
+    control->joystickControlBtn = MakeButton("Joystick");
+    control->tabGroupBtn = tabs;
+    Frame();
+
+    const auto reopen = [](engine::GameObject* panel) {
+        panel->SetActive(false);
+        panel->SetActive(true);
+    };
+    reopen(graphicObject);
+    EXPECT_EQ(tabs->selected, graphic->normalBtn.Get());
+    graphic->highBtn->Click();
+    EXPECT_EQ(s->GraphicSettingType(), GRAPHIC_SETTING_TYPE::HIGH);
+    reopen(graphicObject);
+    EXPECT_EQ(tabs->selected, graphic->highBtn.Get());
+
+    language->indButton->Click();
+    reopen(languageObject);  // before the locale switches, the mark already follows the choice
+    EXPECT_EQ(tabs->selected, language->indButton.Get());
+    Frame();
+    EXPECT_EQ(loc->selectedLocale().code, "id");
+
+    reopen(controlObject);
+    EXPECT_EQ(tabs->selected, control->dpadControlBtn.Get());
+    control->joystickControlBtn->Click();
+    EXPECT_EQ(s->InputType(), INPUT_TYPE::MOBILE_JOYSTICK);
+    reopen(controlObject);
+    EXPECT_EQ(tabs->selected, control->joystickControlBtn.Get());
+
+    // A destroyed panel leaves its buttons unwired.
+    engine::Button* low = graphic->lowBtn.Get();
+    engine::Destroy(graphicObject);
+    Frame();
+    low->Click();
+    EXPECT_EQ(s->GraphicSettingType(), GRAPHIC_SETTING_TYPE::HIGH);
+    EXPECT_EQ(low->onClick.ListenerCount(), 0u);
+}
+
+}  // namespace
+}  // namespace game

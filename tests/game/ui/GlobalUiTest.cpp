@@ -1,0 +1,164 @@
+// The persistent screen layer: the pop-up, the fade, the HUD registry and the singleton rule.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Objects.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/TextColor.h"
+#include "game/core/ServiceHooks.h"
+#include "game/ui/GlobalUiBuilder.h"
+#include "game/ui/HUDTag.h"
+#include "game/ui/UIManager.h"
+#include "support/WorldFixture.h"
+
+namespace {
+
+using game::UIManager;
+using testing_support::WorldFixture;
+
+class GlobalUiTest : public WorldFixture {
+protected:
+    GlobalUiTest() {
+        ui = game::BuildGlobalUi();
+        Frame();
+    }
+    engine::GameObject& Dialog() { return ui->popUpMessageCanvas->gameObject(); }
+    engine::Button* Okay() { return Dialog().transform().Find("OkayButton")->gameObject().GetComponent<engine::Button>(); }
+    engine::Button* No() { return Dialog().transform().Find("NoButton")->gameObject().GetComponent<engine::Button>(); }
+
+    UIManager* ui = nullptr;
+};
+
+TEST_F(GlobalUiTest, ANewPopupReplacesTheShownOneAndOneCloseHidesIt) {
+    ASSERT_EQ(UIManager::Instance.Get(), ui);
+    EXPECT_FALSE(Dialog().activeSelf());
+    ui->PopupMessage("Nyawa habis");
+    // The save-all and the progress state reach the dialog through the core hook.
+    game::GlobalScreens* hook = game::ServiceHook<game::GlobalScreens>::Get();
+    ASSERT_EQ(hook, static_cast<game::GlobalScreens*>(ui));
+    hook->ShowPopupMessage("Gem tidak cukup");
+    EXPECT_TRUE(Dialog().activeSelf());
+    EXPECT_EQ(ui->popUpMessageCanvas->message->text, "Gem tidak cukup");
+
+    ASSERT_TRUE(Okay()->Click());
+    EXPECT_FALSE(Dialog().activeSelf()) << "one close hides the dialog: there is no queue";
+    EXPECT_TRUE(log.Contains("Okay Close kepanggil"));
+
+    // Two actions: each close runs its own once and leaves the other stored.
+    int okays = 0, nos = 0;
+    ui->PopupMessage("Lanjut?", [&] { ++okays; }, [&] { ++nos; });
+    EXPECT_TRUE(ui->popUpMessageCanvas->noButton->activeSelf());
+    ASSERT_TRUE(Okay()->Click());
+    EXPECT_EQ(okays, 1);
+    EXPECT_EQ(nos, 0);
+    EXPECT_TRUE(static_cast<bool>(ui->popUpMessageCanvas->onNoButton));
+    ui->PopupMessage("Lagi?");
+    ASSERT_TRUE(No()->Click());
+    ASSERT_TRUE(Dialog().activeSelf() == false);
+    ui->PopupMessage("Sekali lagi?");
+    ASSERT_TRUE(Okay()->Click());
+    EXPECT_EQ(okays, 1) << "the Okay action ran once only";
+    EXPECT_EQ(nos, 1);
+    EXPECT_TRUE(log.Contains("No Close kepanggil"));
+}
+
+TEST_F(GlobalUiTest, EachFadeRunsItsOwnCallbackOneSecondAfterItsStart) {
+    std::vector<std::string> calls;
+    ui->FadeSceneTrans(true, [&] { calls.push_back("in@" + std::to_string(static_cast<float>(engine::Time::time))); });
+    EXPECT_EQ(ui->sceneTransAnim->currentState(), "Fade In");
+    EXPECT_EQ(ui->sceneTransColor->color, engine::Vec4(0, 0, 0, 1));
+    EXPECT_FALSE(ui->sceneTransMessageText->gameObject().activeSelf());
+    const float start = static_cast<float>(engine::Time::time);
+    RunFor(0.5f);
+    // A later fade does not cancel the earlier one's callback.
+    const engine::Vec4 red{1, 0, 0, 1}, white{1, 1, 1, 1};
+    ui->FadeSceneTrans(false, red, white, "Area 2", [&] { calls.push_back("out"); });
+    EXPECT_EQ(ui->sceneTransAnim->currentState(), "Fade Out");
+    EXPECT_EQ(ui->sceneTransColor->color, red);
+    EXPECT_TRUE(ui->sceneTransMessageText->gameObject().activeSelf());
+    EXPECT_EQ(ui->sceneTransMessageText->text, "Area 2");
+    EXPECT_EQ(ui->sceneTransMessageText->gameObject().GetComponent<engine::TextColor>()->color, white);
+
+    ASSERT_TRUE(RunUntil([&] { return !calls.empty(); }, 2.0f));
+    EXPECT_NEAR(static_cast<float>(engine::Time::time) - start, 1.0f, 0.05f);
+    ASSERT_TRUE(RunUntil([&] { return calls.size() == 2; }, 2.0f));
+    EXPECT_NEAR(static_cast<float>(engine::Time::time) - start, 1.5f, 0.05f);
+    EXPECT_EQ(calls[1], "out");
+    RunFor(2.0f);
+    EXPECT_EQ(calls.size(), 2u) << "each callback runs once";
+
+    // With no callback the fade only plays its state.
+    const int plays = ui->sceneTransAnim->playCount();
+    ui->FadeSceneTrans(true, "Memuat", nullptr);
+    RunFor(1.5f);
+    EXPECT_EQ(ui->sceneTransAnim->playCount(), plays + 1);
+    EXPECT_EQ(ui->sceneTransMessageText->text, "Memuat");
+}
+
+TEST_F(GlobalUiTest, TheMessageAutoTransitionRunsItsActionBetweenLongerHolds) {
+    float actionAt = -1.0f;
+    const float start = static_cast<float>(engine::Time::time);
+    std::vector<float> fadeOutsAt;
+    ui->sceneTransAnim->onStatePlayed.AddListener([&](const std::string& s) {
+        if (s == "Fade Out") fadeOutsAt.push_back(static_cast<float>(engine::Time::time) - start);
+    });
+    ui->SceneTransAutoCor([&] { actionAt = static_cast<float>(engine::Time::time) - start; }, "Bab 2", 2.0f, 3.0f);
+    EXPECT_EQ(ui->sceneTransAnim->currentState(), "Fade In");
+    RunFor(9.0f);
+    EXPECT_NEAR(actionAt, 4.0f, 0.05f) << "1 s + 2 s + 1 s";
+    ASSERT_EQ(fadeOutsAt.size(), 1u);
+    EXPECT_NEAR(fadeOutsAt[0], 8.0f, 0.05f) << "4 s after the action";
+}
+
+TEST_F(GlobalUiTest, RestoringHudsSkipsOneDestroyedWhileHidden) {
+    std::vector<engine::GameObject*> huds;
+    for (const char* name : {"HealthBar", "SkillButtons", "Joystick"}) {
+        engine::GameObject* hud = engine::CreateObject(name);
+        hud->AddComponent<game::HUDTag>();
+        huds.push_back(hud);
+    }
+    huds[2]->SetActive(false);  // off before any hide; it registers once it runs a first frame
+    Frame();
+    ASSERT_EQ(ui->allPlayerHuds.size(), 2u);
+    huds[2]->SetActive(true);
+    Frame();
+    ASSERT_EQ(ui->allPlayerHuds.size(), 3u);
+    huds[2]->SetActive(false);
+
+    ui->EnablePlayerHud(true);  // nothing hidden yet: changes nothing
+    EXPECT_FALSE(huds[2]->activeSelf());
+    ui->EnablePlayerHud(false);
+    ui->EnablePlayerHud(false);
+    for (auto* hud : huds) EXPECT_FALSE(hud->activeSelf());
+
+    // The health bar goes with its scene while the cutscene has the HUD hidden.
+    engine::Destroy(huds[0]);
+    Frame();
+    EXPECT_EQ(ui->allPlayerHuds.size(), 2u);
+    ui->EnablePlayerHud(true);
+    EXPECT_TRUE(huds[1]->activeSelf());
+    EXPECT_FALSE(huds[2]->activeSelf()) << "off before the hide, off after the restore";
+    EXPECT_TRUE(ui->currentlyDisabledPlayerHuds.empty());
+}
+
+TEST_F(GlobalUiTest, ALaterManagerDestroysItselfAndLeavesTheFirstHooked) {
+    UIManager* second = game::BuildGlobalUi();
+    EXPECT_TRUE(second->gameObject().IsDestroyPending());
+    Frame();
+    EXPECT_EQ(UIManager::Instance.Get(), ui);
+    EXPECT_EQ(game::ServiceHook<game::GlobalScreens>::Get(), static_cast<game::GlobalScreens*>(ui));
+    ui->SetSavingIndicatorVisible(true);
+    EXPECT_TRUE(ui->savingIndicatorUI->activeSelf());
+    ui->TestCall();
+#if defined(DUSKFALL_DEV_BUILD) && DUSKFALL_DEV_BUILD
+    EXPECT_TRUE(log.Contains("no advertising service"));
+#else
+    EXPECT_TRUE(log.Contains("only in developer builds"));
+#endif
+}
+
+}  // namespace
