@@ -11,6 +11,7 @@
 #include "game/services/LocalizationManager.h"
 #include "game/services/SettingManager.h"
 #include "game/ui/GlobalUiBuilder.h"
+#include "game/ui/LoadingScreenUI.h"
 #include "engine/audio/AudioSystem.h"
 
 namespace content::scenes {
@@ -77,7 +78,10 @@ void BuildBaseScene() {
     mixer.ExposeParameter(SettingManager::kMusicVolumeParameter, 0.0f);
     engine::CreateObject("SettingManager")->AddComponent<SettingManager>()->audioMixer = &mixer;
 
-    BuildGlobalUi();
+    UIManager* ui = BuildGlobalUi();
+    if (engine::GameObject* loading = ui != nullptr ? ui->loadingScreenUi.Get() : nullptr)
+        if (auto* screen = loading->GetComponent<LoadingScreenUI>())
+            screen->locTableAndKeys = LocTableAndKeys{"UI", {"tips.1", "tips.2", "tips.3"}};
 }
 
 }  // namespace content::scenes
