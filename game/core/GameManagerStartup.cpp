@@ -11,7 +11,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/SaveManager.h"
 #include "game/core/SkinDatabaseSingleton.h"
-#include "game/core/LifeClockCalls.h"
+#include "game/core/TimeManager.h"
 
 namespace game {
 
@@ -45,7 +45,7 @@ void GameManager::OnFirstFrame() {
         if (loadFirstSceneName != nullptr) SwitchScene(loadFirstSceneName->sceneName);
         else Log::Error("autoLoadFirstScene is set but no first scene is named");
     }
-    LifeClockStart();
+    if (TimeManager* clock = TimeManager::Instance) clock->UpdateTime();
 }
 
 void GameManager::LoadGame() {
@@ -86,7 +86,7 @@ void GameManager::LoadGame() {
     // A stored value of the wrong shape is logged by the store and the dictionary in memory stays.
     walkthroughAdsProgresses = SaveFile::Load(SaveManager::WALKTHROUGH_PROGRESS_ADS, walkthroughAdsProgresses);
 
-    LifeClockLoad();
+    if (TimeManager* clock = TimeManager::Instance) clock->LoadGame();
     ApplyCurCharSkin();
 }
 

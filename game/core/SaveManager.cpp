@@ -12,7 +12,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/ServiceHooks.h"
 #include "game/core/TaskObj.h"
-#include "game/core/LifeClockCalls.h"
+#include "game/core/TimeManager.h"
 
 namespace game {
 
@@ -54,7 +54,7 @@ engine::Routine SaveManager::SaveAllRoutine() {
     if (SaveManager* self = Instance) self->isSaving = true;
 
     WriteAllKeys();
-    LifeClockSave();
+    if (TimeManager* clock = TimeManager::Instance) clock->SaveGameTimer();
     Log::Info("SAVE EXCUTED");
     if (SaveManager* self = Instance) self->onSave.Invoke();
 

@@ -14,7 +14,6 @@
 #include "engine/support/Clock.h"
 #include "engine/support/Log.h"
 #include "game/core/GameManager.h"
-#include "game/core/LifeClockCalls.h"
 
 namespace game {
 namespace {
@@ -215,18 +214,6 @@ void TimeManager::OnReturnToApplication() {
     if (!away_) return;
     LoadGame();
     away_ = false;
-}
-
-void LifeClockLoad() {
-    if (TimeManager* clock = TimeManager::Instance) clock->LoadGame();
-}
-
-void LifeClockStart() {
-    if (TimeManager* clock = TimeManager::Instance) clock->UpdateTime();
-}
-
-void LifeClockSave() {
-    if (TimeManager* clock = TimeManager::Instance) clock->SaveGameTimer();
 }
 
 }  // namespace game
