@@ -3,6 +3,7 @@
 // (the life clock saves on them).
 #include <string>
 
+#include "engine/app/Url.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -21,6 +22,8 @@ public:
     static inline std::string version = "0.1.0";
 
     static void Quit() { World::Current().Quit(); }
+    // Opens an http or https link in the system browser; anything else is refused (see Url.h).
+    static bool OpenURL(std::string_view url) { return engine::OpenURL(url); }
     static bool isQuitting() { return World::Current().quitRequested(); }
 
     static Event<>& focusLost() { return World::Current().applicationEvents().focusLost; }
