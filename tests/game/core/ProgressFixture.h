@@ -18,7 +18,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/save/SaveFile.h"
-#include "engine/save/SaveFlushSystem.h"
 #include "engine/save/SaveStore.h"
 #include "game/core/GameManager.h"
 #include "game/core/SaveManager.h"
@@ -26,7 +25,7 @@
 #include "game/core/SkinDatabaseSingleton.h"
 #include "game/core/TaskObj.h"
 #include "game/core/records/BaseDatabaseSo.h"
-#include "support/WorldFixture.h"
+#include "support/SaveWorldFixture.h"
 
 namespace core_testing {
 
@@ -62,48 +61,15 @@ public:
     std::vector<game::TaskObj> CurrentTaskObjs() const override { return tasks; }
 };
 
-class ProgressFixture : public testing_support::WorldFixture {
+class ProgressFixture : public testing_support::SaveWorldFixture {
 protected:
     static constexpr std::array<game::PlayableCharacters, 6> kCharacters{
         game::PlayableCharacters::BORVIK, game::PlayableCharacters::JEV,   game::PlayableCharacters::LUMEA,
         game::PlayableCharacters::DOREK,  game::PlayableCharacters::TOV,   game::PlayableCharacters::SELTO};
 
-    ProgressFixture() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        static int counter = 0;
-        dir_ = std::filesystem::temp_directory_path() /
-               ("duskfall-progress-" + std::to_string(::getpid()) + "-" + info->name() + "-" +
-                std::to_string(++counter));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
+    ProgressFixture() : SaveWorldFixture("progress") {
         MakeRecords();
-        OpenStore();
         PrepareWorld();
-    }
-    ~ProgressFixture() override {
-        world_.reset();
-        engine::SaveStore::SetCurrent(nullptr);
-        store_.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
-    }
-
-    // A new launch of the game: the world closes (the file is flushed), the file is read again.
-    void Relaunch() {
-        world_.reset();
-        engine::SaveStore::SetCurrent(nullptr);
-        store_.reset();
-        world_ = std::make_unique<engine::World>();
-        OpenStore();
-        PrepareWorld();
-    }
-
-    engine::SaveStore& store() { return *store_; }
-    // What the file on disk holds once the frame's flush has run.
-    std::unique_ptr<engine::SaveStore> ReadBack() {
-        auto copy = std::make_unique<engine::SaveStore>(dir_);
-        copy->Open();
-        return copy;
     }
 
     // The base scene's managers with the designer data; nothing runs until the first frame.
@@ -227,14 +193,7 @@ private:
         levelScene.sceneName = kLevelScene;
     }
 
-    void OpenStore() {
-        store_ = std::make_unique<engine::SaveStore>(dir_);
-        store_->Open();
-        engine::SaveStore::SetCurrent(store_.get());
-    }
-
-    void PrepareWorld() {
-        world().AddSystem(std::make_unique<engine::SaveFlushSystem>(*store_));
+    void PrepareWorld() override {
         skinDatabaseUnloaded = false;
         world().sceneUnloaded.AddListener([this](engine::Scene& s) {
             if (s.name() == game::GameManager::kSkinDatabaseScene) skinDatabaseUnloaded = true;
@@ -249,9 +208,6 @@ private:
         world().registry().Register(game::GameManager::kWalkthroughScene, 11,
                                     [](engine::Scene&) { engine::CreateObject("Walkthrough Root"); });
     }
-
-    std::filesystem::path dir_;
-    std::unique_ptr<engine::SaveStore> store_;
 };
 
 }  // namespace core_testing

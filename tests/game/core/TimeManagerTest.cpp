@@ -26,7 +26,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/SaveManager.h"
 #include "game/core/TimeManager.h"
-#include "support/WorldFixture.h"
+#include "support/SaveWorldFixture.h"
 
 namespace {
 
@@ -40,25 +40,9 @@ constexpr std::int64_t kRecharge = 300;
 constexpr std::int64_t kAbsent = -1;
 
 // A world with a save file in a fresh directory, written at the end of every frame.
-class TimeManagerTest : public testing_support::WorldFixture {
+class TimeManagerTest : public testing_support::SaveWorldFixture {
 protected:
-    TimeManagerTest() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("duskfall-clock-" + std::to_string(::getpid()) + "-" + info->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        store_ = std::make_unique<engine::SaveStore>(dir_);
-        store_->Open();
-        engine::SaveStore::SetCurrent(store_.get());
-        world().AddSystem(std::make_unique<engine::SaveFlushSystem>(*store_));
-    }
-    ~TimeManagerTest() override {
-        engine::SaveStore::SetCurrent(nullptr);
-        store_.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
-    }
+    TimeManagerTest() : SaveWorldFixture("clock") {}
 
     // The stored state a launch starts from.
     void StoreLaunch(std::int64_t lives, std::int64_t countdown, std::optional<DateTime> exit) {
@@ -100,8 +84,6 @@ protected:
         return nlohmann::json::parse(in, nullptr, false);
     }
 
-    std::filesystem::path dir_;
-    std::unique_ptr<engine::SaveStore> store_;
     GameManager* gm = nullptr;
     TimeManager* clock = nullptr;
     int lifeWrites = 0;

@@ -23,7 +23,7 @@
 #include "engine/ui/Slider.h"
 #include "game/core/ServiceHooks.h"
 #include "game/services/SettingPanels.h"
-#include "support/WorldFixture.h"
+#include "support/SaveWorldFixture.h"
 
 namespace game {
 namespace {
@@ -55,33 +55,9 @@ public:
 
 // A world with a save file in a fresh directory, both locales, the mixer with its two exposed
 // parameters and the pop-up layer. Relaunch closes the world and reads the file again.
-class SettingTest : public testing_support::WorldFixture {
+class SettingTest : public testing_support::SaveWorldFixture {
 protected:
-    SettingTest() {
-        static int counter = 0;
-        dir_ = std::filesystem::temp_directory_path() /
-               ("duskfall-settings-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        OpenStore();
-        PrepareWorld();
-    }
-    ~SettingTest() override {
-        world_.reset();
-        engine::SaveStore::SetCurrent(nullptr);
-        store_.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
-    }
-
-    void Relaunch() {
-        world_.reset();
-        engine::SaveStore::SetCurrent(nullptr);
-        store_.reset();
-        world_ = std::make_unique<engine::World>();
-        OpenStore();
-        PrepareWorld();
-    }
+    SettingTest() : SaveWorldFixture("settings") { PrepareWorld(); }
 
     // The service as the base scene holds it; it loads at the first frame.
     SettingManager* MakeService() {
@@ -111,13 +87,7 @@ protected:
     FakeScreens* screens = nullptr;
 
 private:
-    void OpenStore() {
-        store_ = std::make_unique<engine::SaveStore>(dir_);
-        store_->Open();
-        engine::SaveStore::SetCurrent(store_.get());
-    }
-    void PrepareWorld() {
-        world().AddSystem(std::make_unique<engine::SaveFlushSystem>(*store_));
+    void PrepareWorld() override {
         loc = world().AddSystem(std::make_unique<engine::Localization>());
         loc->SetEntry("en", "UI", "super_low", "Super low: no decorations");
         loc->SetEntry("id", "UI", "super_low", "Super burik: tanpa dekorasi");
@@ -127,8 +97,6 @@ private:
         screens = engine::CreateObject("UIManager")->AddComponent<FakeScreens>();
     }
 
-    std::filesystem::path dir_;
-    std::unique_ptr<engine::SaveStore> store_;
 };
 
 TEST_F(SettingTest, FirstStartAppliesTheDefaultsAndSelectsTheFirstLocale) {
