@@ -11,6 +11,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/SaveManager.h"
 #include "game/core/SkinDatabaseSingleton.h"
+#include "game/core/ProgressKeys.h"
 #include "game/core/TimeManager.h"
 
 namespace game {
@@ -19,20 +20,6 @@ using engine::Log;
 using engine::SaveFile;
 
 namespace {
-
-struct SkinKey {
-    PlayableCharacters character;
-    const char* key;
-};
-// The order the saved skins are applied in.
-constexpr std::array<SkinKey, GameManager::kCharacterCount> kSkinKeys{{
-    {PlayableCharacters::BORVIK, SaveManager::CUR_BORVIK_SKIN},
-    {PlayableCharacters::LUMEA, SaveManager::CUR_LUMEA_SKIN},
-    {PlayableCharacters::JEV, SaveManager::CUR_JEV_SKIN},
-    {PlayableCharacters::DOREK, SaveManager::CUR_DOREK_SKIN},
-    {PlayableCharacters::SELTO, SaveManager::CUR_SELTO_SKIN},
-    {PlayableCharacters::TOV, SaveManager::CUR_TOV_SKIN},
-}};
 
 IdList LoadIdList(const char* key) { return SaveFile::Load<IdList>(key, IdList{}); }
 

@@ -12,6 +12,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/ServiceHooks.h"
 #include "game/core/TaskObj.h"
+#include "game/core/ProgressKeys.h"
 #include "game/core/TimeManager.h"
 
 namespace game {
@@ -23,10 +24,6 @@ namespace {
 
 void SetSavingIndicator(bool visible) {
     if (GlobalScreens* screens = ServiceHook<GlobalScreens>::Get()) screens->SetSavingIndicatorVisible(visible);
-}
-
-void SaveSkin(const GameManager& gm, PlayableCharacters character, const char* key) {
-    if (std::optional<std::string> id = gm.SkinIdToSave(character)) SaveFile::Save(key, *id);
 }
 
 }  // namespace
@@ -78,27 +75,10 @@ void SaveManager::WriteAllKeys() {
     SaveFile::Save(LIFE, gm->life);
     SaveFile::Save(VIP_XP, gm->vipXp);
     SaveFile::Save(VIP_LEVEL, gm->vipLevel);
-    SaveFile::Save(VIP_REWARD_CLAIM, gm->vipRewardClaims);
-    SaveSkin(*gm, PlayableCharacters::BORVIK, CUR_BORVIK_SKIN);
-    SaveSkin(*gm, PlayableCharacters::JEV, CUR_JEV_SKIN);
-    SaveSkin(*gm, PlayableCharacters::LUMEA, CUR_LUMEA_SKIN);
-    SaveSkin(*gm, PlayableCharacters::SELTO, CUR_SELTO_SKIN);
-    SaveSkin(*gm, PlayableCharacters::DOREK, CUR_DOREK_SKIN);
-    SaveSkin(*gm, PlayableCharacters::TOV, CUR_TOV_SKIN);
-    SaveFile::Save(UNLOCKED_SKILL, gm->unlockedSkillsId);
-    SaveFile::Save(UNLOCKED_LEVEL_ID, gm->unlockedLevelsId);
-    SaveFile::Save(UNLOCKED_LEVEL_ID_BOSS, gm->unlockedBossLevelsId);
-    SaveFile::Save(AVAIL_UNLOCKED_LEVEL_ID, gm->availUnlockBossLevelsId);
-    SaveFile::Save(BEATEN_BOSS_ID, gm->bossesBeatenId);
-    SaveFile::Save(BEATEN_LEVEL_ID, gm->levelsBeatenId);
-    SaveFile::Save(COLLECTED_TREASURE, gm->collectedTreasuresId);
-    SaveFile::Save(COLLECTED_CHECKPOINT, gm->unlockedCheckpointId);
-    SaveFile::Save(UNLOCKED_WALKTHROUGH_CP, gm->unlockedWalkthroughCpId);
-    SaveFile::Save(UNLOCKED_WALKTHROUGH_TREASURE_CP, gm->unlockedTreasureWalkthroughCpId);
+    for (const SkinKey& entry : kSkinKeys)
+        if (std::optional<std::string> id = gm->SkinIdToSave(entry.character)) SaveFile::Save(entry.key, *id);
+    for (const IdListKey& entry : kIdListKeys) SaveFile::Save(entry.key, (*gm).*entry.list);
     SaveFile::Save(WALKTHROUGH_PROGRESS_ADS, gm->walkthroughAdsProgresses);
-    SaveFile::Save(UNLOCKED_CHAR_ID, gm->unlockedCharsId);
-    SaveFile::Save(UNLOCKED_SKIN_ID, gm->unlockedSkinsId);
-    SaveFile::Save(UNLOCKED_BUNDLE_SKIN_ID, gm->unlockedBundleSkinsId);
     // Until the task list has read the stored tasks, what is stored is still the truth.
     const TaskProgressSource* tasks = ServiceHook<TaskProgressSource>::Get();
     if (tasks != nullptr && tasks->HasLoadedTasks()) SaveFile::Save(TASK_PROGRESS, tasks->CurrentTaskObjs());
