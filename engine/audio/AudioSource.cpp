@@ -5,7 +5,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
+#include "engine/support/Time.h"
 
 namespace engine {
 

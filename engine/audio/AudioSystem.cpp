@@ -1,7 +1,7 @@
 #include "engine/audio/AudioSystem.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Time.h"
+#include "engine/support/Time.h"
 
 namespace engine {
 

@@ -3,16 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/routines/Routine.h"
+#include "engine/routines/AsyncOperation.h"
 
 namespace engine {
-
-class AsyncOperation {
-public:
-    bool isDone = false;
-    float progress = 0.0f;  // 0..1
-    bool failed = false;
-};
 
 class SceneOperation : public AsyncOperation {
 public:
@@ -24,8 +17,5 @@ public:
 };
 
 using SceneOp = std::shared_ptr<SceneOperation>;
-
-// `co_await op` inside a routine waits for the operation, at any time scale.
-inline WaitOperation operator co_await(const std::shared_ptr<SceneOperation>& op) { return WaitOperation{op}; }
 
 }  // namespace engine

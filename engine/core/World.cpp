@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Time.h"
+#include "engine/support/Time.h"
 #include "engine/support/Guard.h"
 #include "engine/support/Log.h"
 

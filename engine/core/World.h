@@ -20,7 +20,7 @@
 #include "engine/core/SceneRegistry.h"
 #include "engine/events/Event.h"
 #include "engine/input/Input.h"
-#include "engine/routines/Scheduler.h"
+#include "engine/core/Scheduler.h"
 
 namespace engine {
 

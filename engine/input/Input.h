@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Math.h"
+#include "engine/support/Math.h"
 
 namespace engine {
 

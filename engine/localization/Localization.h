@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/SceneOperation.h"
+#include "engine/routines/AsyncOperation.h"
 #include "engine/core/World.h"
 #include "engine/events/Event.h"
 #include "engine/localization/Locale.h"
@@ -27,9 +27,6 @@ namespace engine {
 
 class LocalizationOperation : public AsyncOperation {};
 using LocalizationOp = std::shared_ptr<LocalizationOperation>;
-
-// `co_await localization.initialization()` inside a routine waits until it is done.
-inline WaitOperation operator co_await(const LocalizationOp& op) { return WaitOperation{op}; }
 
 class Localization : public WorldSystem {
 public:

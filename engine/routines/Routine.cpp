@@ -1,6 +1,6 @@
 #include "engine/routines/Routine.h"
 
-#include "engine/core/Time.h"
+#include "engine/support/Time.h"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 // The tween system is added to the current world on first use.
 #include <functional>
 
-#include "engine/core/Math.h"
+#include "engine/support/Math.h"
 #include "engine/tween/TweenHandle.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
+#include "engine/support/Time.h"
 #include "engine/support/Guard.h"
 #include "engine/support/Log.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
+#include "engine/support/Math.h"
 
 namespace engine {
 

@@ -11,7 +11,7 @@
 #include <array>
 
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
+#include "engine/support/Math.h"
 
 namespace engine {
 

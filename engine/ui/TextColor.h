@@ -1,7 +1,7 @@
 #pragma once
 // The colour of the text element beside it (r, g, b, a).
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
+#include "engine/support/Math.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 #include "engine/core/Objects.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
+#include "engine/support/Time.h"
 #include "engine/input/Input.h"
 #include "engine/support/Guard.h"
 #include "engine/support/Log.h"

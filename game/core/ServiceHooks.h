@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Object.h"
+#include "engine/core/InterfaceRef.h"
 #include "game/core/TaskObj.h"
 
 namespace game {
@@ -42,22 +42,19 @@ template <class I>
 class ServiceHook {
 public:
     // A component that does not implement I is ignored.
-    static void Set(engine::Component* provider) {
-        provider_ = dynamic_cast<I*>(provider) != nullptr ? engine::Ref<engine::Component>(provider)
-                                                          : engine::Ref<engine::Component>();
-    }
+    static void Set(engine::Component* provider) { provider_ = engine::InterfaceRef<I>(provider); }
     // Clears only when `provider` is the registered one (a later duplicate must not unhook the first).
     static void Clear(engine::Component* provider) {
-        if (provider_.Get() == provider) provider_.Reset();
+        if (provider_.component() == provider) provider_.Reset();
     }
     static I* Get() {
-        engine::Component* c = provider_.Get();
+        engine::Component* c = provider_.component();
         if (c == nullptr || c->IsDestroyPending()) return nullptr;
-        return dynamic_cast<I*>(c);
+        return provider_.Get();
     }
 
 private:
-    static inline engine::Ref<engine::Component> provider_;
+    static inline engine::InterfaceRef<I> provider_;
 };
 
 }  // namespace game

@@ -6,7 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
-#include "engine/core/Time.h"
+#include "engine/support/Time.h"
 #include "engine/support/Log.h"
 #include "engine/support/Random.h"
 #include "game/core/PersistentSingleton.h"

@@ -3,7 +3,7 @@
 // its operations in scenes.
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Math.h"
+#include "engine/support/Math.h"
 #include "engine/core/Object.h"
 #include "engine/events/Event.h"
 

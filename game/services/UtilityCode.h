@@ -7,7 +7,7 @@
 // switched off. Copies made by growing a pool are appended after the existing children.
 #include <string>
 
-#include "engine/core/Math.h"
+#include "engine/support/Math.h"
 #include "engine/core/Prefab.h"
 #include "engine/tween/TweenHandle.h"
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
+#include "engine/support/Math.h"
 #include "engine/core/Object.h"
 #include "engine/events/Event.h"
 #include "engine/ui/Button.h"

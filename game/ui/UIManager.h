@@ -8,7 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Math.h"
+#include "engine/support/Math.h"
 #include "engine/core/Object.h"
 #include "engine/routines/Routine.h"
 #include "engine/ui/Image.h"

@@ -4,7 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Objects.h"
-#include "engine/core/Time.h"
+#include "engine/support/Time.h"
 #include "support/WorldFixture.h"
 
 using namespace engine;

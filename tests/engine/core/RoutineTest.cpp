@@ -2,7 +2,7 @@
 
 #include "engine/core/Objects.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
+#include "engine/support/Time.h"
 #include "support/WorldFixture.h"
 
 using namespace engine;

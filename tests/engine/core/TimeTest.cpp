@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Objects.h"
-#include "engine/core/Time.h"
+#include "engine/support/Time.h"
 #include "engine/input/Input.h"
 #include "support/WorldFixture.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/Objects.h"
-#include "engine/core/Time.h"
+#include "engine/support/Time.h"
 #include "engine/localization/Localization.h"
 #include "engine/ui/Text.h"
 #include "support/WorldFixture.h"

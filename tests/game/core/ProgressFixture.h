@@ -16,7 +16,7 @@
 #include "engine/core/Objects.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
+#include "engine/support/Time.h"
 #include "engine/save/SaveFile.h"
 #include "engine/save/SaveStore.h"
 #include "game/core/GameManager.h"

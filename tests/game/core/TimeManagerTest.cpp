@@ -18,7 +18,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Objects.h"
-#include "engine/core/Time.h"
+#include "engine/support/Time.h"
 #include "engine/save/SaveFile.h"
 #include "engine/save/SaveFlushSystem.h"
 #include "engine/save/SaveStore.h"

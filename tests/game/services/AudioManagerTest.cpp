@@ -4,7 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Objects.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
+#include "engine/support/Time.h"
 #include "engine/support/Random.h"
 #include "game/services/AudioManager.h"
 #include "support/WorldFixture.h"

@@ -6,7 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
-#include "engine/core/Time.h"
+#include "engine/support/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextColor.h"
 #include "game/core/ServiceHooks.h"

@@ -1,4 +1,4 @@
-#include "engine/core/Math.h"
+#include "engine/support/Math.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engine/routines/Scheduler.h"
+#include "engine/core/Scheduler.h"
 
 #include <algorithm>
 #include <string>
@@ -6,7 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneOperation.h"
-#include "engine/core/Time.h"
+#include "engine/support/Time.h"
 #include "engine/support/Guard.h"
 #include "engine/support/Log.h"
 
