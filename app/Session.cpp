@@ -1,6 +1,7 @@
 #include "app/Session.h"
 
 #include "content/Content.h"
+#include "engine/ads/LocalAdService.h"
 #include "engine/localization/Localization.h"
 #include "engine/save/SaveFlushSystem.h"
 #include "engine/support/Log.h"
@@ -18,6 +19,7 @@ Session::Session(const SessionOptions& options) : fps_(options.fps > 0 ? options
     world_ = std::make_unique<engine::World>();
     world_->AddSystem(std::make_unique<engine::SaveFlushSystem>(*save_));
     world_->AddSystem(std::make_unique<engine::Localization>(content::ContentDirectory() / "loc"));
+    world_->AddSystem(std::make_unique<engine::LocalAdService>());
     content::RegisterScenes(world_->registry());
     world_->LoadScene(content::kBaseScene);
 }

@@ -1,10 +1,11 @@
-// "SCENE Inventory": the main menu, for now a title, the settings panel and the version.
+// "SCENE Inventory": the main menu, for now a title, the settings panel, the balances and the version.
 #include "content/scenes/SceneNames.h"
 #include "engine/core/Objects.h"
 #include "engine/localization/LocalizedText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/progression/CurrencyDisplaysBuilder.h"
 #include "game/services/SettingManager.h"
 #include "game/services/SettingPanels.h"
 #include "game/ui/TabgroupButton.h"
@@ -63,6 +64,7 @@ void BuildInventoryScene() {
     engine::GameObject* canvas = engine::CreateObject("Canvas");
     Label("Title", canvas, "UI", "menu.title");
     BuildSettingsPanel(canvas);
+    game::BuildCurrencyBar(canvas);
     engine::GameObject* version = engine::CreateObject("Version", canvas);
     version->AddComponent<game::VersionText>()->versionText = version->AddComponent<engine::Text>();
 }

@@ -63,10 +63,11 @@ void World::Step(float dt) {
     RunFixedSteps();
     // 5 tick
     Dispatch(tickList_, "Tick", [](Component& c) { c.Tick(); });
-    // 6 delayed calls, then routines
+    // 6 delayed calls, routines, then the services
     RunDelayedDestroys();
     scheduler_.RunDueInvokes();
     scheduler_.ResumeRoutines();
+    for (std::size_t i = 0; i < systems_.size(); ++i) Guarded("services", [&] { systems_[i]->ServiceStep(); });
     // 7, 8 animation and tweens
     for (std::size_t i = 0; i < systems_.size(); ++i) Guarded("animation", [&] { systems_[i]->Animate(); });
     for (std::size_t i = 0; i < systems_.size(); ++i) Guarded("tweens", [&] { systems_[i]->UpdateTweens(); });

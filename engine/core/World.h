@@ -5,7 +5,8 @@
 // A frame, World::Step(dt):
 //   1 time      2 input snapshot      3 OnFirstFrame of new components
 //   4 physics: fixed 1/50 s steps of game time (FixedTick, systems' fixed step)
-//   5 Tick      6 due delayed calls, then routines whose wait has ended
+//   5 Tick      6 due delayed calls, then routines whose wait has ended, then the
+//               services' step (the advertising service reports what it did)
 //   7 animation (systems)   8 tweens (systems)   9 LateTick, then systems that follow it (camera)
 //   10 scene operations advance   11 deferred destruction, systems' end of frame (save flush)
 #include <cstdint>
@@ -29,6 +30,7 @@ class WorldSystem {
 public:
     virtual ~WorldSystem() = default;
     virtual void FixedStep() {}      // phase 4, after FixedTick
+    virtual void ServiceStep() {}    // phase 6, after the routines; runs at any time scale
     virtual void Animate() {}        // phase 7
     virtual void UpdateTweens() {}   // phase 8
     virtual void AfterLateTick() {}  // phase 9, after every LateTick
