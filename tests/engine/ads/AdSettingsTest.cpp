@@ -100,7 +100,7 @@ TEST(AdSettingsShapeTest, KeysUserIdsAndUnitIdsOfTheRightShape) {
     EXPECT_TRUE(engine::IsWellFormedServiceKey(kKey));
     EXPECT_FALSE(engine::IsWellFormedServiceKey(std::string(257, 'a')));
     EXPECT_FALSE(engine::IsWellFormedServiceKey(""));
-    EXPECT_FALSE(engine::IsWellFormedServiceKey(""));
+    EXPECT_FALSE(engine::IsWellFormedServiceKey(kKey.substr(0, 85) + "."));
 
     for (const char* ok : {"org.duskfall.demo", "com.x", "a_b.c-d.e1"}) EXPECT_TRUE(engine::IsWellFormedUserId(ok)) << ok;
     for (const char* bad : {"", "demo", "org..demo", ".org.demo", "org.demo.", "org.du skfall"})
