@@ -46,7 +46,8 @@ FileRead ReadWholeFile(const std::filesystem::path& path, std::size_t maxBytes) 
     // O_NONBLOCK: opening a pipe with no writer would otherwise wait for one for good.
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (!fd.Valid()) {
-        if (errno == ENOENT) return read;
+        // ENOTDIR: a folder on the way is a file, so there is no such file either.
+        if (errno == ENOENT || errno == ENOTDIR) return read;
         read.status = ReadStatus::Inaccessible;
         read.error = FileResult::Fail("open", errno).error;
         return read;

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "RunProgram.h"
+#include "support/TempDir.h"
 
 using e2e::RunDuskfall;
-using e2e::TempDir;
+using testing_support::TempDir;
 
 TEST(CliTest, TheGameBootsIntoTheMainMenu) {
     TempDir save;
@@ -43,7 +44,7 @@ TEST(CliTest, ABadLineStopsTheRunWithItsNumber) {
 
 TEST(CliTest, ScriptFromAFileAndQuitEndsEarly) {
     TempDir dir;
-    const std::string script = dir.path() + "/route.txt";
+    const std::string script = dir / "route.txt";
     FILE* f = std::fopen(script.c_str(), "w");
     ASSERT_NE(f, nullptr);
     std::fputs("frames 3\nquit\ndance\n", f);
