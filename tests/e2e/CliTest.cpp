@@ -71,5 +71,5 @@ TEST(CliTest, DemoAndVersionRun) {
     EXPECT_NE(demo.out.find("SCENE Inventory (active)"), std::string::npos) << demo.out;
     const auto version = RunDuskfall({"version"});
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out.rfind("duskfall ", 0), 0u);
+    EXPECT_EQ(version.out, "duskfall " E2E_PROJECT_VERSION "\n") << "the version is the build's project version";
 }
