@@ -6,6 +6,7 @@
 #include "game/core/ProgressKeys.h"
 #include "game/core/SaveManager.h"
 #include "game/core/TimeManager.h"
+#include "game/core/records/SkinSo.h"
 
 namespace app {
 

@@ -124,14 +124,21 @@ public:
         return nullptr;
     }
 
-    // Internals used by GameObject, Component and Transform.
+private:
+    // The object model calls in through these; nothing else may.
+    friend class GameObject;
+    friend class Component;
+    friend class Transform;
+    // Read-only statistics for tests and benchmarks (defined in tests/support).
+    friend class WorldProbe;
+
     void Attach(GameObject& go, Component& component, std::uint8_t dispatch);
     void SetActive(GameObject& go, bool value);
     void SetEnabled(Component& component, bool value);
     void Reparent(GameObject& go, GameObject* newParent);
+    // Components in the Tick list that are active.
     std::size_t TickingCount() const;
 
-private:
     struct PendingDestroy {
         Ref<Object> object;
         double due;

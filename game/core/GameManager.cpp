@@ -11,6 +11,17 @@
 #include "engine/support/Log.h"
 #include "game/core/SaveManager.h"
 #include "game/core/ServiceHooks.h"
+#include "game/core/records/BaseSo.h"
+#include "game/core/records/BossSo.h"
+#include "game/core/records/CheckpointSo.h"
+#include "game/core/records/CurrencySo.h"
+#include "game/core/records/LevelSO.h"
+#include "game/core/records/PlayableCharacterSo.h"
+#include "game/core/records/RaritySo.h"
+#include "game/core/records/SkillSo.h"
+#include "game/core/records/SkinSo.h"
+#include "game/core/records/TreasureSo.h"
+#include "game/core/records/VIPLevelSo.h"
 
 namespace game {
 

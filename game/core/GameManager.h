@@ -18,20 +18,23 @@
 #include "engine/events/Event.h"
 #include "engine/routines/Routine.h"
 #include "game/core/Enums.h"
-#include "game/core/records/BossSo.h"
-#include "game/core/records/CheckpointSo.h"
-#include "game/core/records/CurrencySo.h"
-#include "game/core/records/LevelSO.h"
-#include "game/core/records/PlayableCharacterSo.h"
-#include "game/core/records/RaritySo.h"
 #include "game/core/records/RecordValues.h"
-#include "game/core/records/SceneSO.h"
-#include "game/core/records/SkillSo.h"
-#include "game/core/records/SkinSo.h"
-#include "game/core/records/TreasureSo.h"
-#include "game/core/records/VIPLevelSo.h"
 
 namespace game {
+
+// The records it points to; a file that reads their fields includes their headers.
+struct BaseSo;
+struct BossSo;
+struct CheckpointSo;
+struct CurrencySo;
+struct LevelSO;
+struct PlayableCharacterSo;
+struct RaritySo;
+struct SceneSO;
+struct SkillSo;
+struct SkinSo;
+struct TreasureSo;
+struct VIPLevelSo;
 
 // An ordered list of record ids without duplicates.
 using IdList = std::vector<std::string>;

@@ -12,6 +12,7 @@
 #include "engine/support/Log.h"
 #include "game/core/GameManager.h"
 #include "game/core/ServiceHooks.h"
+#include "game/core/records/SceneSO.h"
 
 namespace game {
 

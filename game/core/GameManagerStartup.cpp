@@ -13,6 +13,12 @@
 #include "game/core/SkinDatabaseSingleton.h"
 #include "game/core/ProgressKeys.h"
 #include "game/core/TimeManager.h"
+#include "game/core/records/BaseSo.h"
+#include "game/core/records/CheckpointSo.h"
+#include "game/core/records/LevelSO.h"
+#include "game/core/records/PlayableCharacterSo.h"
+#include "game/core/records/SceneSO.h"
+#include "game/core/records/SkinSo.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
-#include "engine/save/SaveFile.h"
+#include "engine/save/SaveFileRecords.h"
 #include "engine/support/Log.h"
 #include "game/core/GameManager.h"
 #include "game/core/ServiceHooks.h"

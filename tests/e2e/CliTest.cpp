@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "RunProgram.h"
+#include "support/TempDir.h"
 
 using e2e::RunDuskfall;
-using e2e::TempDir;
+using testing_support::TempDir;
 
 TEST(CliTest, TheGameBootsIntoTheMainMenu) {
     TempDir save;
@@ -43,7 +44,7 @@ TEST(CliTest, ABadLineStopsTheRunWithItsNumber) {
 
 TEST(CliTest, ScriptFromAFileAndQuitEndsEarly) {
     TempDir dir;
-    const std::string script = dir.path() + "/route.txt";
+    const std::string script = dir / "route.txt";
     FILE* f = std::fopen(script.c_str(), "w");
     ASSERT_NE(f, nullptr);
     std::fputs("frames 3\nquit\ndance\n", f);
@@ -70,5 +71,5 @@ TEST(CliTest, DemoAndVersionRun) {
     EXPECT_NE(demo.out.find("SCENE Inventory (active)"), std::string::npos) << demo.out;
     const auto version = RunDuskfall({"version"});
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out.rfind("duskfall ", 0), 0u);
+    EXPECT_EQ(version.out, "duskfall " E2E_PROJECT_VERSION "\n") << "the version is the build's project version";
 }

@@ -5,9 +5,10 @@
 #include <sstream>
 
 #include "RunProgram.h"
+#include "support/TempDir.h"
 
 using e2e::RunDuskfall;
-using e2e::TempDir;
+using testing_support::TempDir;
 
 namespace {
 

@@ -5,15 +5,22 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
+
+#include "support/TempDir.h"
 
 extern char** environ;
 
 namespace e2e {
 namespace {
+constexpr std::chrono::seconds kRunTimeout{60};
+
 std::string ReadAll(const std::string& path) {
     std::ifstream in(path);
     std::stringstream s;
@@ -22,19 +29,9 @@ std::string ReadAll(const std::string& path) {
 }
 }  // namespace
 
-TempDir::TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "duskfall-e2e-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-}
-
-TempDir::~TempDir() {
-    std::error_code ec;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-}
-
 ProgramResult RunDuskfall(const std::vector<std::string>& args, const std::string& input) {
-    TempDir io;
-    const std::string in = io.path() + "/in", out = io.path() + "/out", err = io.path() + "/err";
+    const testing_support::TempDir io("e2e-io");
+    const std::string in = io / "in", out = io / "out", err = io / "err";
     std::ofstream(in) << input;
 
     posix_spawn_file_actions_t actions;
@@ -51,14 +48,26 @@ ProgramResult RunDuskfall(const std::vector<std::string>& args, const std::strin
 
     ProgramResult result;
     pid_t pid = 0;
+    bool timedOut = false;
     if (posix_spawn(&pid, DUSKFALL_BIN, &actions, nullptr, raw.data(), environ) == 0) {
+        // A run that hangs fails its test instead of stopping the whole suite.
+        const auto deadline = std::chrono::steady_clock::now() + kRunTimeout;
         int status = 0;
-        waitpid(pid, &status, 0);
-        result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        while (waitpid(pid, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                timedOut = true;
+                kill(pid, SIGKILL);
+                waitpid(pid, &status, 0);
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        result.status = !timedOut && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     posix_spawn_file_actions_destroy(&actions);
     result.out = ReadAll(out);
     result.err = ReadAll(err);
+    if (timedOut) result.err += "(killed: still running after " + std::to_string(kRunTimeout.count()) + " s)\n";
     return result;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Runs the built `duskfall` with arguments and a script on standard input.
+// Runs the built `duskfall` with arguments and a script on standard input. A run still going
+// after a minute is killed and reads as status -1.
 #include <string>
 #include <vector>
 
@@ -12,16 +13,5 @@ struct ProgramResult {
 };
 
 ProgramResult RunDuskfall(const std::vector<std::string>& args, const std::string& input = {});
-
-// A fresh folder under the system's temporary folder, removed with the object.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
 
 }  // namespace e2e

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/app/Url.h"
+#include "support/TempDir.h"
 #include "engine/support/Log.h"
 
 namespace {
@@ -93,9 +94,8 @@ TEST_F(UrlTest, AcceptedLinksPassUnchangedWithShellCharactersAsOneArgument) {
 // argument and no shell in between: a stand-in on PATH writes what it was given.
 TEST(SystemUrlOpenerTest, StartsXdgOpenWithTheLinkAsItsOnlyArgument) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / ("duskfall-url-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const testing_support::TempDir folder("url");
+    const fs::path& dir = folder.path();
     const fs::path out = dir / "args";
     const fs::path script = dir / "xdg-open";
     {
@@ -122,7 +122,6 @@ TEST(SystemUrlOpenerTest, StartsXdgOpenWithTheLinkAsItsOnlyArgument) {
     got << in.rdbuf();
     EXPECT_EQ(got.str(), "1\n" + link);
     EXPECT_FALSE(fs::exists(dir / "pwned")) << "nothing in the link was run";
-    fs::remove_all(dir);
 }
 
 }  // namespace

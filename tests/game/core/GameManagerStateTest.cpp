@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "ProgressFixture.h"
+#include "game/core/records/LevelSO.h"
+#include "game/core/records/SkinSo.h"
 
 namespace {
 
