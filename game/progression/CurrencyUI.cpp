@@ -6,6 +6,7 @@
 #include "engine/support/Format.h"
 #include "engine/support/Log.h"
 #include "game/core/GameManager.h"
+#include "game/core/records/CurrencySo.h"
 #include "game/ui/UIManager.h"
 
 namespace game {

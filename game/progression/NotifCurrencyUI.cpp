@@ -7,6 +7,7 @@
 #include "engine/support/Log.h"
 #include "engine/tween/Tween.h"
 #include "game/core/GameManager.h"
+#include "game/core/records/CurrencySo.h"
 
 namespace game {
 namespace {

@@ -5,6 +5,7 @@
 #include "engine/support/Format.h"
 #include "engine/support/Log.h"
 #include "game/core/GameManager.h"
+#include "game/core/records/CurrencySo.h"
 #include "game/services/AdsManager.h"
 #include "game/ui/StatTextArgument.h"
 

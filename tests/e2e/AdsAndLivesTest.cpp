@@ -6,9 +6,10 @@
 #include <string>
 
 #include "RunProgram.h"
+#include "support/TempDir.h"
 
 using e2e::RunDuskfall;
-using e2e::TempDir;
+using testing_support::TempDir;
 
 TEST(AdsAndLivesTest, TheMenuShowsTheBalancesAndTheRefillWindowWithoutWritingTheAdSettings) {
     const std::string key = std::string(43, 'Q') + "-" + std::string(42, 'z');
