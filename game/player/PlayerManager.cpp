@@ -35,6 +35,9 @@ void PlayerManager::OnFirstFrame() {
 
 void PlayerManager::OnDestroyed() {
     if (Instance.Get() == this) Instance.Reset();
+    // Half speed belongs to this level: the next scene (a reload after a death included) starts
+    // at normal speed, as its own hub and button expect.
+    if (curTimeScale < 1.0f && engine::Time::timeScale == curTimeScale) engine::Time::timeScale = 1.0f;
 }
 
 void PlayerManager::FreezePlayer(bool freeze) {

@@ -1,7 +1,7 @@
 #pragma once
 // The player's hub: one per level scene, on the player object. It finds the player's other
 // components and hands them out, holds the freeze state, and runs the half-speed time button.
-// Other subsystems reach the player through Instance.
+// Other subsystems reach the player through Instance. Half speed ends with the hub that set it.
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"

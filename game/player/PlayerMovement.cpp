@@ -36,7 +36,8 @@ void PlayerMovement::OnFirstFrame() {
     // The settings may have loaded their choice after this component was switched on.
     SetInputControlUI();
     characterController = GetComponent<engine::CharacterController>();
-    if (!characterController) engine::Log::Warning("PlayerMovement on " + gameObject().name + ": no CharacterController, the player cannot move");
+    if (!characterController)
+        engine::Log::Warning("PlayerMovement on " + gameObject().name + ": no CharacterController to move");
     if (engine::GameObject* button = runBtn.Get())
         button->SetActive(gameManager && gameManager->unlockedSkillRunToggle);
 }
@@ -47,14 +48,15 @@ bool PlayerMovement::IsRunning() const {
 }
 
 INPUT_TYPE PlayerMovement::CurrentInputType() const {
-    const SettingManager* settings = settingManager ? settingManager.Get() : SettingManager::Instance.Get();
+    // The service itself, not the copy taken at the first frame: switch-on comes before that.
+    const SettingManager* settings = SettingManager::Instance.Get();
     return settings != nullptr ? settings->inputType : INPUT_TYPE::MOBILE_DPAD;
 }
 
 void PlayerMovement::SetInputControlUI() {
     SetVisible(moveJoystick.Get(), false);
     SetVisible(dpad.Get(), false);
-    if (!SettingManager::Instance && !settingManager)
+    if (!SettingManager::Instance)
         engine::Log::Warning("PlayerMovement: no SettingManager; showing the default move control");
     switch (CurrentInputType()) {
         case INPUT_TYPE::MOBILE_DPAD: SetVisible(dpad.Get(), true); break;

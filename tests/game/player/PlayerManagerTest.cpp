@@ -113,4 +113,20 @@ TEST_F(PlayerManagerTest, TimeButtonTable) {
     }
 }
 
+TEST_F(PlayerManagerTest, HalfSpeedEndsWithTheLevelThatSetIt) {
+    Frame();
+    hub->TimeManipulationBtn();
+    ASSERT_FLOAT_EQ(engine::Time::timeScale, 0.5f);
+    engine::Destroy(player);
+    Frame();
+    EXPECT_FLOAT_EQ(engine::Time::timeScale, 1.0f) << "the next scene starts at normal speed";
+
+    MakePlayer();
+    hub->curTimeScale = 0.5f;
+    engine::Time::timeScale = 0.0f;  // paused by someone else
+    engine::Destroy(player);
+    Frame();
+    EXPECT_FLOAT_EQ(engine::Time::timeScale, 0.0f) << "another writer's scale is left alone";
+}
+
 }  // namespace

@@ -113,21 +113,27 @@ TEST_F(PlayerModelTest, CutsceneModelRule) {
     gm->curJevSkin = &jevSkin;
 
     struct Case {
+        const char* what;
         bool reward;
+        const game::PlayableCharacterSo* madeFor;
         std::string dressedAs;
         const game::PlayableCharacterSo* selectedAfter;
     };
-    // The player chose Jev; the cutscene was made for Borvik.
-    const std::vector<Case> cases = {{false, "borvik", &borvik}, {true, "jev", &jev}};
+    // The player chose Jev.
+    const std::vector<Case> cases = {
+        {"without the reward the cutscene's own character is played", false, &borvik, "borvik", &borvik},
+        {"with the reward the chosen character stays", true, &borvik, "jev", &jev},
+        {"a cutscene with no character leaves the choice alone", false, nullptr, "", &jev},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.reward);
+        SCOPED_TRACE(c.what);
         gm->allowChangeCharacter = c.reward;
         gm->currentSelectedChar = &jev;
         engine::GameObject* scene = engine::CreateObject("Cutscene Model");
         auto* cutsceneModel = scene->AddComponent<game::PlayerModelController>();
         cutsceneModel->fullBodySkinMR = scene->AddComponent<engine::SkinnedMeshRenderer>();
         auto* cutscene = scene->AddComponent<game::PlayerCutscene>();
-        cutscene->characterSo = &borvik;
+        cutscene->characterSo = c.madeFor;
         cutscene->modelController = cutsceneModel;
         Frame();
         EXPECT_EQ(cutsceneModel->currentSkinMesh, c.dressedAs);

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/support/Time.h"
 #include "game/player/PlayerFixture.h"
 #include "game/player/PlayerMovement.h"
@@ -93,6 +95,31 @@ TEST_F(PlayerMovementTest, MovementTable) {
         EXPECT_NEAR(Position().y - start.y, drop, 0.1f);
         if (c.web) RunFor(1.5f);  // let the slow end before the next case
     }
+}
+
+TEST_F(PlayerMovementTest, StandsOnTheFloorAndStopsAtAWall) {
+    auto box = [](const char* name, const engine::Vec3& at, const engine::Vec3& size) {
+        engine::GameObject* go = engine::CreateObject(name);
+        go->transform().SetPosition(at);
+        go->AddComponent<engine::BoxCollider>()->size = size;
+    };
+    box("Floor", {0, -0.5f, 0}, {20, 1, 40});
+    box("Wall", {0, 1, 5}, {20, 2, 1});  // its near face at z = 4.5
+    controller->SetEnabled(false);
+    player->transform().SetPosition({0, 1.1f, 0});  // the capsule's foot just above the floor
+    controller->SetEnabled(true);
+    engine::Physics::SyncTransforms();
+
+    RunFor(0.5f);
+    EXPECT_TRUE(controller->isGrounded()) << "the push down ends on the floor";
+    EXPECT_NEAR(Position().y, 1.0f, 0.1f);
+
+    Stick(0, 1);
+    RunFor(2.0f);
+    EXPECT_LT(Position().z, 4.5f - 0.45f) << "the wall stops the player";
+    EXPECT_GT(Position().z, 3.5f);
+    EXPECT_NEAR(Position().y, 1.0f, 0.1f) << "still standing on the floor";
+    EXPECT_TRUE(controller->isGrounded());
 }
 
 TEST_F(PlayerMovementTest, TurnsTowardTheStickAtTheTurnRateWithoutOvershooting) {
