@@ -4,7 +4,8 @@
 //
 // A frame, World::Step(dt):
 //   1 time      2 input snapshot      3 OnFirstFrame of new components
-//   4 physics: fixed 1/50 s steps of game time (FixedTick, systems' fixed step)
+//   4 physics: fixed 1/50 s steps of game time, as many as the frame's game time needs (at most
+//     one second's worth): systems' start of step, FixedTick, systems' fixed step
 //   5 Tick      6 due delayed calls, then routines whose wait has ended, then the
 //               services' step (the advertising service reports what it did)
 //   7 animation (systems)   8 tweens (systems)   9 LateTick, then systems that follow it (camera)
@@ -29,6 +30,7 @@ namespace engine {
 class WorldSystem {
 public:
     virtual ~WorldSystem() = default;
+    virtual void BeginFixedStep() {} // phase 4, before FixedTick
     virtual void FixedStep() {}      // phase 4, after FixedTick
     virtual void ServiceStep() {}    // phase 6, after the routines; runs at any time scale
     virtual void Animate() {}        // phase 7
@@ -44,7 +46,8 @@ struct ApplicationEvents {
 
 class World {
 public:
-    static constexpr int kMaxFixedStepsPerFrame = 5;
+    // A frame runs the fixed steps of at most this much game time; a longer frame drops the rest.
+    static constexpr double kMaxFixedTimePerFrame = 1.0;
     static constexpr int kSceneOperationFrames = 2;
     static constexpr const char* kPersistentSceneName = "DontDestroyOnLoad";
 
