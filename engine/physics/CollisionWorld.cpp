@@ -111,7 +111,7 @@ struct CollisionWorld::Impl {
         bool warned = false;
     };
 
-    // Proxies go last, after the world that points at them.
+    // Declared first, so the proxies outlive the world that points at them.
     std::vector<std::unique_ptr<Proxy>> slots;
     std::vector<int> freeSlots;
     std::size_t count = 0;

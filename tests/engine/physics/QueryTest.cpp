@@ -1,6 +1,8 @@
 // Rays, sphere casts and overlaps: what they find, in which order, through which layers.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "PhysicsFixture.h"
 #include "engine/physics/CapsuleCollider.h"
 
@@ -182,6 +184,19 @@ TEST_F(QueryTest, CollidersFollowParentsScaleAndRotation) {
     parent->transform().SetEulerAngles(Vec3(0.0f, 90.0f, 0.0f));  // the box swings off the z axis
     Physics::SyncTransforms();
     EXPECT_FALSE(Physics::Raycast(Vec3(0.0f), Vec3(0.0f, 0.0f, 1.0f)).has_value());
+}
+
+TEST_F(QueryTest, ABrokenPoseIsLoggedOnceAndTheColliderStaysWhereItWas) {
+    BoxCollider* crate = Box("Crate", Vec3(0.0f, 0.0f, 5.0f), Vec3(1.0f));
+    crate->transform().SetPosition(Vec3(std::nanf(""), 0.0f, 5.0f));
+    Steps(3);
+    Physics::SyncTransforms();
+    EXPECT_EQ(log.Count("collider on \"Crate\""), 1);
+    EXPECT_TRUE(Physics::Raycast(Vec3(0.0f), Vec3(0.0f, 0.0f, 1.0f)).has_value());
+    EXPECT_FALSE(Physics::Raycast(Vec3(std::nanf("")), Vec3(0.0f, 0.0f, 1.0f)).has_value());
+    crate->transform().SetPosition(Vec3(0.0f, 0.0f, 8.0f));
+    Steps(1);
+    EXPECT_NEAR(Physics::Raycast(Vec3(0.0f), Vec3(0.0f, 0.0f, 1.0f))->distance, 7.5f, 1e-3f) << "a sound pose counts again";
 }
 
 }  // namespace
