@@ -188,12 +188,14 @@ TEST_F(QueryTest, CollidersFollowParentsScaleAndRotation) {
 
 TEST_F(QueryTest, ABrokenPoseIsLoggedOnceAndTheColliderStaysWhereItWas) {
     BoxCollider* crate = Box("Crate", Vec3(0.0f, 0.0f, 5.0f), Vec3(1.0f));
-    crate->transform().SetPosition(Vec3(std::nanf(""), 0.0f, 5.0f));
+    // Transforms refuse NaN themselves, so the broken value comes through the collider's own size.
+    crate->size = Vec3(std::nanf(""), 1.0f, 1.0f);
     Steps(3);
     Physics::SyncTransforms();
     EXPECT_EQ(log.Count("collider on \"Crate\""), 1);
     EXPECT_TRUE(Physics::Raycast(Vec3(0.0f), Vec3(0.0f, 0.0f, 1.0f)).has_value());
     EXPECT_FALSE(Physics::Raycast(Vec3(std::nanf("")), Vec3(0.0f, 0.0f, 1.0f)).has_value());
+    crate->size = Vec3(1.0f);
     crate->transform().SetPosition(Vec3(0.0f, 0.0f, 8.0f));
     Steps(1);
     EXPECT_NEAR(Physics::Raycast(Vec3(0.0f), Vec3(0.0f, 0.0f, 1.0f))->distance, 7.5f, 1e-3f) << "a sound pose counts again";
