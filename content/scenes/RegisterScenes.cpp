@@ -7,6 +7,7 @@
 namespace content {
 
 void RegisterScenes(engine::SceneRegistry& registry) {
+    RegisterAnimatorControllers();
     registry.Register(kBaseScene, scenes::kBaseIndex, [](engine::Scene&) { scenes::BuildBaseScene(); });
     registry.Register(game::GameManager::kInventoryScene, scenes::kInventoryIndex,
                       [](engine::Scene&) { scenes::BuildInventoryScene(); });

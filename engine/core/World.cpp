@@ -72,6 +72,7 @@ void World::Step(float dt) {
     for (std::size_t i = 0; i < systems_.size(); ++i) Guarded("tweens", [&] { systems_[i]->UpdateTweens(); });
     // 9 late tick
     Dispatch(lateList_, "LateTick", [](Component& c) { c.LateTick(); });
+    for (std::size_t i = 0; i < systems_.size(); ++i) Guarded("after late tick", [&] { systems_[i]->AfterLateTick(); });
     // 10 scene operations
     AdvanceSceneOperations();
     // 11 destruction, then the systems' end of frame

@@ -6,7 +6,7 @@
 //   1 time      2 input snapshot      3 OnFirstFrame of new components
 //   4 physics: fixed 1/50 s steps of game time (FixedTick, systems' fixed step)
 //   5 Tick      6 due delayed calls, then routines whose wait has ended
-//   7 animation (systems)   8 tweens (systems)   9 LateTick
+//   7 animation (systems)   8 tweens (systems)   9 LateTick, then systems that follow it (camera)
 //   10 scene operations advance   11 deferred destruction, systems' end of frame (save flush)
 #include <cstdint>
 #include <memory>
@@ -31,6 +31,7 @@ public:
     virtual void FixedStep() {}      // phase 4, after FixedTick
     virtual void Animate() {}        // phase 7
     virtual void UpdateTweens() {}   // phase 8
+    virtual void AfterLateTick() {}  // phase 9, after every LateTick
     virtual void EndOfFrame() {}     // phase 11, after destruction
     virtual void OnQuit() {}
 };

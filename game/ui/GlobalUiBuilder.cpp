@@ -1,6 +1,9 @@
 #include "game/ui/GlobalUiBuilder.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorControllers.h"
 #include "engine/core/Objects.h"
+#include "engine/support/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -10,7 +13,7 @@
 #include "game/ui/LoadingScreenUI.h"
 #include "game/ui/LoadingTextUI.h"
 #include "game/ui/PopUpMessage.h"
-#include "game/ui/UiStateAnimator.h"
+#include "game/ui/CanvasGroupFader.h"
 
 namespace game {
 
@@ -57,8 +60,14 @@ void BuildTransition(UIManager& ui, engine::GameObject* root) {
     group->interactable = false;
     auto* cover = go->AddComponent<engine::Image>();
     cover->color = {0.0f, 0.0f, 0.0f, 1.0f};
-    auto* anim = go->AddComponent<UiStateAnimator>();
-    anim->fadeGroup = group;
+    go->AddComponent<CanvasGroupFader>()->group = group;
+    auto* anim = go->AddComponent<engine::Animator>();
+    if (const engine::AnimatorController* controller = engine::AnimatorControllers::Find(kSceneTransitionController)) {
+        anim->SetController(controller);
+    } else {
+        engine::Log::Warning(std::string("UIManager: no animator controller \"") + kSceneTransitionController +
+                             "\"; the transition screen does not animate");
+    }
     engine::GameObject* message = CreateHidden("SceneTransMessage", go);
     ui.sceneTransMessageText = message->AddComponent<engine::Text>();
     message->AddComponent<engine::TextColor>();

@@ -6,6 +6,10 @@
 
 namespace game {
 
+// The transition screen's state machine, registered by content: the states UIManager::kFadeIn
+// and kFadeOut, whose clips raise CanvasGroupFader's event to move the cover.
+inline constexpr const char* kSceneTransitionController = "UI Scene Transition";
+
 // The new manager (already marked for destruction when a manager lives on from before).
 // The pop-up, the saving indicator and the loading screen start switched off.
 UIManager* BuildGlobalUi(engine::GameObject* parent = nullptr);

@@ -5,10 +5,10 @@
 
 namespace game {
 
-void PopUpUITag::OnCreate() { animator = gameObject().GetComponent<UiStateAnimator>(); }
+void PopUpUITag::OnCreate() { animator = gameObject().GetComponent<engine::Animator>(); }
 
 void PopUpUITag::ClosePopUp() {
-    if (UiStateAnimator* a = animator.Get()) {
+    if (engine::Animator* a = animator.Get()) {
         a->Play(kPopUpOut);
     } else {
         engine::Log::Warning("PopUpUITag '" + gameObject().name + "': no animator to close with");
@@ -16,5 +16,12 @@ void PopUpUITag::ClosePopUp() {
 }
 
 void PopUpUITag::DisableObject() { gameObject().SetActive(false); }
+
+const engine::AnimationEventTable& PopUpUITag::AnimationEvents() const {
+    static const auto table = engine::AnimationEventTable::Of<PopUpUITag>({
+        {kDisableObjectEvent, &PopUpUITag::DisableObject},
+    });
+    return table;
+}
 
 }  // namespace game

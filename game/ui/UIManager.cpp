@@ -104,8 +104,8 @@ void UIManager::ApplyLook(const FadeLook& look) {
 }
 
 void UIManager::PlayFadeState(bool fadeIn) {
-    if (UiStateAnimator* anim = sceneTransAnim.Get()) {
-        anim->Play(fadeIn ? UiStateAnimator::kFadeIn : UiStateAnimator::kFadeOut);
+    if (engine::Animator* anim = sceneTransAnim.Get()) {
+        anim->Play(fadeIn ? kFadeIn : kFadeOut);
     } else {
         engine::Log::Warning("UIManager: no transition animator");
     }

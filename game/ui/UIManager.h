@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/support/Math.h"
@@ -15,13 +16,15 @@
 #include "engine/ui/Text.h"
 #include "game/core/ServiceHooks.h"
 #include "game/ui/PopUpMessage.h"
-#include "game/ui/UiStateAnimator.h"
 
 namespace game {
 
 class UIManager : public engine::Component, public GlobalScreens {
 public:
     using Action = std::function<void()>;
+
+    static constexpr const char* kFadeIn = "Fade In";    // the cover comes up
+    static constexpr const char* kFadeOut = "Fade Out";  // the cover goes away
 
     static inline engine::Ref<UIManager> Instance;
 
@@ -36,7 +39,7 @@ public:
     engine::Ref<engine::GameObject> notifCurrencyUIGem;
     engine::Ref<engine::GameObject> notifCurrencyUIVIpXp;
     engine::Ref<engine::GameObject> rechargeLifeUI;
-    engine::Ref<UiStateAnimator> sceneTransAnim;
+    engine::Ref<engine::Animator> sceneTransAnim;  // has the states kFadeIn and kFadeOut
     engine::Ref<engine::Text> sceneTransMessageText;
     engine::Ref<engine::Image> sceneTransColor;
 

@@ -4,12 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/AnimatorControllers.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/support/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextColor.h"
 #include "game/core/ServiceHooks.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/ui/CanvasGroupFader.h"
 #include "game/ui/GlobalUiBuilder.h"
 #include "game/ui/HUDTag.h"
 #include "game/ui/UIManager.h"
@@ -20,9 +23,21 @@ namespace {
 using game::UIManager;
 using testing_support::WorldFixture;
 
+// The transition screen's state machine as content registers it: each fade's clip moves the cover.
+void RegisterTransitionController() {
+    engine::AnimatorController c(game::kSceneTransitionController, "Hidden");
+    c.AddState("Hidden", "Hidden", 1.0f, true);
+    c.AddState(UIManager::kFadeIn, "FadeIn", 0.5f)
+        .AddEvent(engine::ClipEvent(0.0f, game::CanvasGroupFader::kFadeEvent).WithFloat(1.0f));
+    c.AddState(UIManager::kFadeOut, "FadeOut", 0.5f)
+        .AddEvent(engine::ClipEvent(0.0f, game::CanvasGroupFader::kFadeEvent).WithFloat(0.0f));
+    engine::AnimatorControllers::Register(std::move(c));
+}
+
 class GlobalUiTest : public WorldFixture {
 protected:
     GlobalUiTest() {
+        RegisterTransitionController();
         ui = game::BuildGlobalUi();
         Frame();
     }
@@ -69,15 +84,17 @@ TEST_F(GlobalUiTest, ANewPopupReplacesTheShownOneAndOneCloseHidesIt) {
 TEST_F(GlobalUiTest, EachFadeRunsItsOwnCallbackOneSecondAfterItsStart) {
     std::vector<std::string> calls;
     ui->FadeSceneTrans(true, [&] { calls.push_back("in@" + std::to_string(static_cast<float>(engine::Time::time))); });
-    EXPECT_EQ(ui->sceneTransAnim->currentState(), "Fade In");
+    EXPECT_EQ(ui->sceneTransAnim->currentStateName(), "Fade In");
     EXPECT_EQ(ui->sceneTransColor->color, engine::Vec4(0, 0, 0, 1));
     EXPECT_FALSE(ui->sceneTransMessageText->gameObject().activeSelf());
     const float start = static_cast<float>(engine::Time::time);
     RunFor(0.5f);
+    const auto* cover = ui->sceneTransAnim->gameObject().GetComponent<engine::CanvasGroup>();
+    EXPECT_NEAR(cover->alpha, 1.0f, 0.01f) << "the fade-in clip brings the cover up";
     // A later fade does not cancel the earlier one's callback.
     const engine::Vec4 red{1, 0, 0, 1}, white{1, 1, 1, 1};
     ui->FadeSceneTrans(false, red, white, "Area 2", [&] { calls.push_back("out"); });
-    EXPECT_EQ(ui->sceneTransAnim->currentState(), "Fade Out");
+    EXPECT_EQ(ui->sceneTransAnim->currentStateName(), "Fade Out");
     EXPECT_EQ(ui->sceneTransColor->color, red);
     EXPECT_TRUE(ui->sceneTransMessageText->gameObject().activeSelf());
     EXPECT_EQ(ui->sceneTransMessageText->text, "Area 2");
@@ -88,14 +105,17 @@ TEST_F(GlobalUiTest, EachFadeRunsItsOwnCallbackOneSecondAfterItsStart) {
     ASSERT_TRUE(RunUntil([&] { return calls.size() == 2; }, 2.0f));
     EXPECT_NEAR(static_cast<float>(engine::Time::time) - start, 1.5f, 0.05f);
     EXPECT_EQ(calls[1], "out");
+    EXPECT_NEAR(cover->alpha, 0.0f, 0.01f);
     RunFor(2.0f);
     EXPECT_EQ(calls.size(), 2u) << "each callback runs once";
 
     // With no callback the fade only plays its state.
-    const int plays = ui->sceneTransAnim->playCount();
+    int plays = 0;
+    ui->sceneTransAnim->onStateEnter.AddListener([&](const std::string&) { ++plays; });
     ui->FadeSceneTrans(true, "Memuat", nullptr);
     RunFor(1.5f);
-    EXPECT_EQ(ui->sceneTransAnim->playCount(), plays + 1);
+    EXPECT_EQ(plays, 1);
+    EXPECT_EQ(ui->sceneTransAnim->currentStateName(), "Fade In");
     EXPECT_EQ(ui->sceneTransMessageText->text, "Memuat");
 }
 
@@ -103,11 +123,11 @@ TEST_F(GlobalUiTest, TheMessageAutoTransitionRunsItsActionBetweenLongerHolds) {
     float actionAt = -1.0f;
     const float start = static_cast<float>(engine::Time::time);
     std::vector<float> fadeOutsAt;
-    ui->sceneTransAnim->onStatePlayed.AddListener([&](const std::string& s) {
+    ui->sceneTransAnim->onStateEnter.AddListener([&](const std::string& s) {
         if (s == "Fade Out") fadeOutsAt.push_back(static_cast<float>(engine::Time::time) - start);
     });
     ui->SceneTransAutoCor([&] { actionAt = static_cast<float>(engine::Time::time) - start; }, "Bab 2", 2.0f, 3.0f);
-    EXPECT_EQ(ui->sceneTransAnim->currentState(), "Fade In");
+    EXPECT_EQ(ui->sceneTransAnim->currentStateName(), "Fade In");
     RunFor(9.0f);
     EXPECT_NEAR(actionAt, 4.0f, 0.05f) << "1 s + 2 s + 1 s";
     ASSERT_EQ(fadeOutsAt.size(), 1u);

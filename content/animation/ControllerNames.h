@@ -1,0 +1,9 @@
+#pragma once
+// Names of the demo game's animator controllers, for the scene builders that use them.
+
+namespace content::animation {
+
+// An animated pop-up panel (PopUpUITag): "Pop Up In" on switch-on, "Pop Up Out" switches it off at its end.
+inline constexpr const char* kPopUpPanel = "UI Pop Up Panel";
+
+}  // namespace content::animation
