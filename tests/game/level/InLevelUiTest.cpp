@@ -32,10 +32,14 @@ protected:
 
 TEST_F(InLevelUiTest, ANewGameMessageReplacesTheOldAndRestartsItsShow) {
     canvas.manager->ShowGameMessageText("Tuas ditarik 1 / 2");
+    RunFor(0.7f);
+    ASSERT_EQ(canvas.messageAnimator->currentStateName(), "Idle");
     canvas.manager->ShowGameMessageText("Tuas ditarik 2 / 2");
     EXPECT_TRUE(canvas.messagePanel->activeSelf());
     EXPECT_EQ(Message(), "Tuas ditarik 2 / 2");
-    EXPECT_EQ(canvas.messageShows->activations, 2) << "each message switches the panel on anew";
+    Frame();
+    EXPECT_EQ(canvas.messageAnimator->currentStateName(), "Show") << "the show animation starts over";
+    EXPECT_LT(canvas.messageAnimator->GetCurrentState().normalizedTime, 0.1f);
 
     canvas.manager->ShowDeathText("Kamu tertusuk duri");
     EXPECT_TRUE(canvas.manager->deathTextGo->activeSelf());

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorControllers.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/input/Input.h"
@@ -20,13 +22,16 @@
 namespace level_testing {
 
 inline constexpr const char* kCanvasLevelScene = "SCENE Level Canvas";
+inline constexpr const char* kMessageController = "Test Game Message";
 
-// Counts how often its object is switched on (a show animation restarts each time).
-class ActivationProbe : public engine::Component {
-public:
-    int activations = 0;
-    void OnActivated() override { ++activations; }
-};
+// The message panel's show animation: "Show" for half a second, then "Idle".
+inline void RegisterMessageController() {
+    engine::AnimatorController c(kMessageController, "Show");
+    c.AddState("Show", "GameMessageShow", 0.5f);
+    c.AddState("Idle", "GameMessageIdle", 1.0f, true);
+    c.AddTransition("Show", "Idle").ExitTime(1.0f);
+    engine::AnimatorControllers::Register(std::move(c));
+}
 
 struct LevelCanvas {
     game::GameplayUIManager* manager = nullptr;
@@ -34,7 +39,7 @@ struct LevelCanvas {
     engine::Button* continueButton = nullptr;
     engine::Button* homeButton = nullptr;
     engine::GameObject* messagePanel = nullptr;
-    ActivationProbe* messageShows = nullptr;
+    engine::Animator* messageAnimator = nullptr;
     engine::GameObject* vignette = nullptr;
     engine::GameObject* finishPanel = nullptr;
     engine::Button* finishButton = nullptr;
@@ -67,7 +72,9 @@ inline LevelCanvas BuildLevelCanvas() {
 
     c.messagePanel = engine::CreateObject("GameMessage", canvas);
     c.messagePanel->SetActive(false);
-    c.messageShows = c.messagePanel->AddComponent<ActivationProbe>();
+    RegisterMessageController();
+    c.messageAnimator = c.messagePanel->AddComponent<engine::Animator>();
+    c.messageAnimator->SetController(kMessageController);
     c.manager->gameMessageGo = c.messagePanel;
     c.manager->gameMessageText = engine::CreateObject("GameMessageText", c.messagePanel)->AddComponent<engine::Text>();
 
