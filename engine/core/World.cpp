@@ -124,17 +124,17 @@ void World::RunFirstFrames() {
 }
 
 void World::RunFixedSteps() {
-    fixedAccumulator_ += Time::deltaTime;
-    int steps = 0;
+    // Every step the game time needs runs, whatever the frame rate, so results never depend on it.
     const float frameDelta = Time::deltaTime;
-    while (fixedAccumulator_ + 1e-9 >= Time::fixedDeltaTime && steps < kMaxFixedStepsPerFrame) {
-        fixedAccumulator_ -= Time::fixedDeltaTime;
-        ++steps;
+    const double step = Time::fixedDeltaTime;
+    fixedAccumulator_ += std::min(double(frameDelta), kMaxFixedTimePerFrame);
+    while (fixedAccumulator_ + 1e-9 >= step) {
+        fixedAccumulator_ -= step;
         Time::deltaTime = Time::fixedDeltaTime;
+        for (std::size_t i = 0; i < systems_.size(); ++i) Guarded("physics", [&] { systems_[i]->BeginFixedStep(); });
         Dispatch(fixedList_, "FixedTick", [](Component& c) { c.FixedTick(); });
         for (std::size_t i = 0; i < systems_.size(); ++i) Guarded("physics", [&] { systems_[i]->FixedStep(); });
     }
-    if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = std::min(fixedAccumulator_, double(Time::fixedDeltaTime));
     Time::deltaTime = frameDelta;
 }
 

@@ -4,7 +4,8 @@
 //
 // A frame, World::Step(dt):
 //   1 time      2 input snapshot      3 OnFirstFrame of new components
-//   4 physics: fixed 1/50 s steps of game time (FixedTick, systems' fixed step)
+//   4 physics: fixed 1/50 s steps of game time, as many as the frame's game time needs (at most
+//     one second's worth): systems' start of step, FixedTick, systems' fixed step
 //   5 Tick      6 due delayed calls, then routines whose wait has ended
 //   7 animation (systems)   8 tweens (systems)   9 LateTick, then systems that follow it (camera)
 //   10 scene operations advance   11 deferred destruction, systems' end of frame (save flush)
@@ -28,6 +29,7 @@ namespace engine {
 class WorldSystem {
 public:
     virtual ~WorldSystem() = default;
+    virtual void BeginFixedStep() {} // phase 4, before FixedTick
     virtual void FixedStep() {}      // phase 4, after FixedTick
     virtual void Animate() {}        // phase 7
     virtual void UpdateTweens() {}   // phase 8
@@ -42,7 +44,8 @@ struct ApplicationEvents {
 
 class World {
 public:
-    static constexpr int kMaxFixedStepsPerFrame = 5;
+    // A frame runs the fixed steps of at most this much game time; a longer frame drops the rest.
+    static constexpr double kMaxFixedTimePerFrame = 1.0;
     static constexpr int kSceneOperationFrames = 2;
     static constexpr const char* kPersistentSceneName = "DontDestroyOnLoad";
 

@@ -1,0 +1,415 @@
+#include "engine/physics/CollisionWorld.h"
+
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+#include <btBulletCollisionCommon.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/support/Log.h"
+
+static_assert(sizeof(btScalar) == sizeof(float), "the physics layer is built on Bullet's float build");
+
+namespace engine {
+namespace {
+
+constexpr float kMinExtent = 1e-4f;
+constexpr float kBoxMargin = 0.04f;
+// Shapes closer than this touch.
+constexpr float kTouchTolerance = 1e-4f;
+// A sweep hit counts only when the motion runs into the surface at least this much.
+constexpr float kApproach = 1e-4f;
+
+btVector3 ToBt(const Vec3& v) { return btVector3(v.x, v.y, v.z); }
+Vec3 FromBt(const btVector3& v) { return Vec3(v.x(), v.y(), v.z()); }
+btQuaternion ToBt(const Quat& q) { return btQuaternion(q.x, q.y, q.z, q.w); }
+
+bool Finite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(const Quat& q) { return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w); }
+
+float Clean(float v) { return std::isfinite(v) && v > kMinExtent ? v : kMinExtent; }
+
+bool Sound(const ColliderShape& s) {
+    return Finite(s.offset) && Finite(s.halfExtents) && s.halfExtents.x >= 0 && s.halfExtents.y >= 0 &&
+           s.halfExtents.z >= 0 && std::isfinite(s.radius) && s.radius >= 0 && std::isfinite(s.height) &&
+           s.height >= 0;
+}
+
+std::unique_ptr<btConvexShape> MakeShape(const ColliderShape& s) {
+    switch (s.kind) {
+        case ColliderShape::Kind::Box: {
+            const Vec3 half(Clean(s.halfExtents.x), Clean(s.halfExtents.y), Clean(s.halfExtents.z));
+            auto box = std::make_unique<btBoxShape>(ToBt(half));
+            // The margin lies inside the box; a thin box needs a thin one.
+            box->setMargin(std::min(kBoxMargin, 0.2f * std::min({half.x, half.y, half.z})));
+            return box;
+        }
+        case ColliderShape::Kind::Sphere:
+            return std::make_unique<btSphereShape>(Clean(s.radius));
+        case ColliderShape::Kind::Capsule: {
+            const float r = Clean(s.radius);
+            const float h = std::isfinite(s.height) ? std::max(s.height, 2.0f * r) : 2.0f * r;
+            return std::make_unique<btCapsuleShape>(r, h - 2.0f * r);
+        }
+    }
+    return std::make_unique<btSphereShape>(kMinExtent);
+}
+
+btTransform WorldTransform(const ColliderShape& s, const Pose& p) {
+    const Vec3 origin = p.position + p.rotation * s.offset;
+    return btTransform(s.upright ? btQuaternion::getIdentity() : ToBt(p.rotation), ToBt(origin));
+}
+
+int LayerOf(const Collider& c) {
+    const int layer = c.gameObject().layer;
+    return LayerMask::IsLayer(layer) ? layer : LayerMask::kDefault;
+}
+
+}  // namespace
+
+struct CollisionWorld::Impl {
+    struct Proxy {
+        Collider* collider = nullptr;
+        int id = 0;
+        std::unique_ptr<btCollisionObject> object;
+        std::unique_ptr<btConvexShape> shape;
+        ColliderShape desc;
+        Pose pose;
+        int layer = -1;
+        bool warned = false;
+    };
+
+    // Proxies go last, after the world that points at them.
+    std::vector<std::unique_ptr<Proxy>> slots;
+    std::vector<int> freeSlots;
+    std::size_t count = 0;
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    // Pairs are never cached: contacts are asked for per trigger, so the broadphase only keeps its trees.
+    btNullPairCache noPairs;
+    btDbvtBroadphase broadphase{&noPairs};
+    btCollisionWorld world{&dispatcher, &broadphase, &config};
+
+    ~Impl() {
+        for (auto& p : slots)
+            if (p && p->object) world.removeCollisionObject(p->object.get());
+    }
+
+    static Proxy* ProxyOf(const btCollisionObject* object) {
+        return object != nullptr ? static_cast<Proxy*>(object->getUserPointer()) : nullptr;
+    }
+    static Proxy* ProxyOf(const btBroadphaseProxy* handle) {
+        return handle != nullptr ? ProxyOf(static_cast<const btCollisionObject*>(handle->m_clientObject)) : nullptr;
+    }
+
+    static bool Passes(const Proxy* p, const CollisionFilter& f) {
+        if (p == nullptr) return false;
+        const Collider& c = *p->collider;
+        if (&c == f.ignore) return false;
+        if (!f.triggers && c.IsTriggerVolume()) return false;
+        if (!f.layers.Contains(LayerOf(c))) return false;  // the layer as it is now
+        if (f.ignoreTree != nullptr && c.transform().IsChildOf(*f.ignoreTree)) return false;
+        if (f.ignoreIds != nullptr && std::binary_search(f.ignoreIds->begin(), f.ignoreIds->end(), p->id)) return false;
+        return true;
+    }
+
+    // Reads the collider's object; false (with one log line) when its pose cannot be used.
+    static bool Read(Proxy& p, Pose& pose, ColliderShape& desc) {
+        const Transform& t = p.collider->transform();
+        pose.position = t.position();
+        pose.rotation = t.rotation();
+        desc = p.collider->Shape(t.lossyScale());
+        const bool usable = Finite(pose.position) && Finite(pose.rotation);
+        if ((!usable || !Sound(desc)) && !p.warned) {
+            p.warned = true;
+            Log::Warning("collider on \"" + p.collider->gameObject().name +
+                         "\" has a position, rotation or size that is not a finite number; " +
+                         (usable ? "its size is taken as the smallest there is" : "it stays where it was"));
+        }
+        return usable;
+    }
+
+    void Place(Proxy& p) {
+        p.object->setWorldTransform(WorldTransform(p.desc, p.pose));
+    }
+
+    // Every collider on a ray.
+    struct RayCollector : btCollisionWorld::RayResultCallback {
+        RayCollector(const CollisionFilter& f, const btVector3& a, const btVector3& b, std::vector<SweepHit>& o)
+            : filter(f), from(a), to(b), out(o) {
+            m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;  // exact, not the quick estimate
+        }
+        bool needsCollision(btBroadphaseProxy* proxy) const override { return Passes(ProxyOf(proxy), filter); }
+        btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+            btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
+                                             : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+            if (n.length2() > 0) n.normalize();
+            SweepHit hit;
+            hit.distance = r.m_hitFraction * (to - from).length();
+            hit.point = FromBt(from.lerp(to, r.m_hitFraction));
+            hit.normal = FromBt(n);
+            hit.collider = ProxyOf(r.m_collisionObject)->collider;
+            out.push_back(hit);
+            return m_closestHitFraction;  // stays 1: every hit along the ray is wanted
+        }
+        const CollisionFilter& filter;
+        btVector3 from, to;
+        std::vector<SweepHit>& out;
+    };
+
+    // Every collider a moving shape runs into.
+    struct SweepCollector : btCollisionWorld::ConvexResultCallback {
+        SweepCollector(const CollisionFilter& f, const btVector3& m, std::vector<SweepHit>& o)
+            : filter(f), motion(m), length(m.length()), out(o) {}
+        bool needsCollision(btBroadphaseProxy* proxy) const override { return Passes(ProxyOf(proxy), filter); }
+        btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+            btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
+                                             : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+            if (n.length2() <= 0) return m_closestHitFraction;
+            n.normalize();
+            // Sliding along or leaving a surface it touches is no hit.
+            if (n.dot(motion) >= -kApproach * length) return m_closestHitFraction;
+            SweepHit hit;
+            hit.distance = r.m_hitFraction * length;
+            hit.point = FromBt(r.m_hitPointLocal);
+            hit.normal = FromBt(n);
+            hit.collider = ProxyOf(r.m_hitCollisionObject)->collider;
+            out.push_back(hit);
+            return m_closestHitFraction;
+        }
+        const CollisionFilter& filter;
+        btVector3 motion;
+        float length;
+        std::vector<SweepHit>& out;
+    };
+
+    // What a shape not in the world touches, and how deep it is in.
+    struct ContactCollector : btCollisionWorld::ContactResultCallback {
+        ContactCollector(const CollisionFilter& f, const btCollisionObject* q) : filter(f), query(q) {}
+        bool needsCollision(btBroadphaseProxy* proxy) const override { return Passes(ProxyOf(proxy), filter); }
+        btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
+                                 const btCollisionObjectWrapper* b, int, int) override {
+            const float distance = cp.getDistance();
+            if (distance > kTouchTolerance) return 0;
+            const bool queryIsA = a->getCollisionObject() == query;
+            Proxy* other = ProxyOf(queryIsA ? b->getCollisionObject() : a->getCollisionObject());
+            if (other == nullptr) return 0;
+            if (touched.empty() || touched.back() != other->collider) {
+                if (std::find(touched.begin(), touched.end(), other->collider) == touched.end())
+                    touched.push_back(other->collider);
+            }
+            if (-distance > deepest) {
+                deepest = -distance;
+                // The normal points from B to A; A leaves B along it.
+                push = FromBt(cp.m_normalWorldOnB) * (queryIsA ? deepest : -deepest);
+            }
+            return 0;
+        }
+        const CollisionFilter& filter;
+        const btCollisionObject* query;
+        std::vector<Collider*> touched;
+        float deepest = 0.0f;
+        Vec3 push{0.0f};
+    };
+
+    // Whether two colliders in the world touch.
+    struct TouchTest : btCollisionWorld::ContactResultCallback {
+        btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,
+                                 const btCollisionObjectWrapper*, int, int) override {
+            if (cp.getDistance() <= kTouchTolerance) touching = true;
+            return 0;
+        }
+        bool touching = false;
+    };
+
+    // Everything whose box meets a box.
+    struct BoxCandidates : btBroadphaseAabbCallback {
+        bool process(const btBroadphaseProxy* proxy) override {
+            if (Proxy* p = ProxyOf(proxy)) found.push_back(p);
+            return true;
+        }
+        std::vector<Proxy*> found;
+    };
+
+    // A shape, not in the world, at a pose: what overlaps and penetration tests use.
+    struct QueryObject {
+        QueryObject(const ColliderShape& s, const Pose& pose) : shape(MakeShape(s)) {
+            object.setCollisionShape(shape.get());
+            object.setWorldTransform(WorldTransform(s, pose));
+        }
+        std::unique_ptr<btConvexShape> shape;
+        btCollisionObject object;
+    };
+};
+
+CollisionWorld::CollisionWorld() : impl_(std::make_unique<Impl>()) {
+    impl_->world.setForceUpdateAllAabbs(false);
+}
+
+CollisionWorld::~CollisionWorld() = default;
+
+std::size_t CollisionWorld::Count() const { return impl_->count; }
+
+void CollisionWorld::Add(Collider& collider) {
+    if (collider.proxy_ >= 0) return;
+    Impl& w = *impl_;
+    int slot;
+    if (!w.freeSlots.empty()) {
+        slot = w.freeSlots.back();
+        w.freeSlots.pop_back();
+    } else {
+        slot = static_cast<int>(w.slots.size());
+        w.slots.emplace_back();
+    }
+    auto p = std::make_unique<Impl::Proxy>();
+    p->collider = &collider;
+    p->id = collider.id();
+    Pose pose;
+    ColliderShape desc;
+    if (!Impl::Read(*p, pose, desc)) pose = Pose{};
+    p->pose = pose;
+    p->desc = desc;
+    p->layer = LayerOf(collider);
+    p->shape = MakeShape(desc);
+    p->object = std::make_unique<btCollisionObject>();
+    p->object->setCollisionShape(p->shape.get());
+    p->object->setUserPointer(p.get());
+    w.Place(*p);
+    w.world.addCollisionObject(p->object.get(), int(1u << p->layer), btBroadphaseProxy::AllFilter);
+    collider.proxy_ = slot;
+    w.slots[static_cast<std::size_t>(slot)] = std::move(p);
+    ++w.count;
+}
+
+void CollisionWorld::Remove(Collider& collider) {
+    if (collider.proxy_ < 0) return;
+    Impl& w = *impl_;
+    const int slot = collider.proxy_;
+    auto& p = w.slots[static_cast<std::size_t>(slot)];
+    w.world.removeCollisionObject(p->object.get());
+    p.reset();
+    w.freeSlots.push_back(slot);
+    collider.proxy_ = -1;
+    --w.count;
+}
+
+bool CollisionWorld::Sync(Collider& collider) {
+    if (collider.proxy_ < 0) return false;
+    Impl& w = *impl_;
+    Impl::Proxy& p = *w.slots[static_cast<std::size_t>(collider.proxy_)];
+    const int layer = LayerOf(collider);
+    if (layer != p.layer) {
+        p.layer = layer;
+        p.object->getBroadphaseHandle()->m_collisionFilterGroup = int(1u << layer);
+    }
+    Pose pose;
+    ColliderShape desc;
+    if (!Impl::Read(p, pose, desc)) return false;
+    const bool reshaped = !(desc == p.desc);
+    const bool moved = pose.position != p.pose.position || pose.rotation != p.pose.rotation;
+    if (!reshaped && !moved) return false;
+    if (reshaped) {
+        p.desc = desc;
+        p.shape = MakeShape(desc);
+        p.object->setCollisionShape(p.shape.get());
+    }
+    p.pose = pose;
+    w.Place(p);
+    w.world.updateSingleAabb(p.object.get());
+    return true;
+}
+
+void CollisionWorld::SyncAll() {
+    for (std::size_t i = 0; i < impl_->slots.size(); ++i)
+        if (auto& p = impl_->slots[i]) Sync(*p->collider);
+}
+
+void CollisionWorld::Maintain() { impl_->broadphase.calculateOverlappingPairs(&impl_->dispatcher); }
+
+
+// ---------------------------------------------------------------- queries
+
+void CollisionWorld::Ray(const Vec3& from, const Vec3& to, const CollisionFilter& filter,
+                         std::vector<SweepHit>& out) const {
+    if (!Finite(from) || !Finite(to) || from == to) return;
+    Impl::RayCollector collector(filter, ToBt(from), ToBt(to), out);
+    impl_->world.rayTest(ToBt(from), ToBt(to), collector);
+}
+
+void CollisionWorld::Sweep(const ColliderShape& shape, const Pose& pose, const Vec3& motion,
+                           const CollisionFilter& filter, std::vector<SweepHit>& out) const {
+    if (!Finite(pose.position) || !Finite(motion) || glm::dot(motion, motion) <= 0.0f) return;
+    const std::unique_ptr<btConvexShape> cast = MakeShape(shape);
+    const btTransform from = WorldTransform(shape, pose);
+    btTransform to = from;
+    to.setOrigin(from.getOrigin() + ToBt(motion));
+    Impl::SweepCollector collector(filter, ToBt(motion), out);
+    impl_->world.convexSweepTest(cast.get(), from, to, collector);
+}
+
+std::optional<SweepHit> CollisionWorld::SweepNearest(const ColliderShape& shape, const Pose& pose, const Vec3& motion,
+                                                     const CollisionFilter& filter) const {
+    std::vector<SweepHit> hits;
+    Sweep(shape, pose, motion, filter, hits);
+    if (hits.empty()) return std::nullopt;
+    return *std::min_element(hits.begin(), hits.end(), [](const SweepHit& a, const SweepHit& b) {
+        if (a.distance != b.distance) return a.distance < b.distance;
+        return a.collider->id() < b.collider->id();
+    });
+}
+
+std::optional<SweepHit> CollisionWorld::SweepCollider(const Collider& collider, const Vec3& motion,
+                                                      const CollisionFilter& filter) const {
+    if (collider.proxy_ < 0) return std::nullopt;
+    const Impl::Proxy& p = *impl_->slots[static_cast<std::size_t>(collider.proxy_)];
+    return SweepNearest(p.desc, p.pose, motion, filter);
+}
+
+void CollisionWorld::Overlap(const ColliderShape& shape, const Pose& pose, const CollisionFilter& filter,
+                             std::vector<Collider*>& out) const {
+    if (!Finite(pose.position) || !Finite(pose.rotation)) return;
+    Impl::QueryObject query(shape, pose);
+    Impl::ContactCollector collector(filter, &query.object);
+    impl_->world.contactTest(&query.object, collector);
+    out.insert(out.end(), collector.touched.begin(), collector.touched.end());
+}
+
+std::optional<Vec3> CollisionWorld::DeepestPenetration(const ColliderShape& shape, const Pose& pose,
+                                                       const CollisionFilter& filter) const {
+    if (!Finite(pose.position) || !Finite(pose.rotation)) return std::nullopt;
+    Impl::QueryObject query(shape, pose);
+    Impl::ContactCollector collector(filter, &query.object);
+    impl_->world.contactTest(&query.object, collector);
+    if (collector.deepest <= kTouchTolerance) return std::nullopt;
+    return collector.push;
+}
+
+void CollisionWorld::TouchingTriggerPairs(std::vector<std::pair<Collider*, Collider*>>& out) const {
+    Impl& w = *impl_;
+    Impl::BoxCandidates candidates;
+    for (const auto& slot : w.slots) {
+        if (!slot || !slot->collider->IsTriggerVolume()) continue;
+        Impl::Proxy& trigger = *slot;
+        const btBroadphaseProxy* handle = trigger.object->getBroadphaseHandle();
+        candidates.found.clear();
+        w.broadphase.aabbTest(handle->m_aabbMin, handle->m_aabbMax, candidates);
+        for (Impl::Proxy* other : candidates.found) {
+            if (other == &trigger) continue;
+            // Colliders of one object are one thing; they never report each other.
+            if (&other->collider->gameObject() == &trigger.collider->gameObject()) continue;
+            // Two triggers: the one made first finds the pair.
+            if (other->collider->IsTriggerVolume() && other->id < trigger.id) continue;
+            Impl::TouchTest test;
+            w.world.contactPairTest(trigger.object.get(), other->object.get(), test);
+            if (!test.touching) continue;
+            if (trigger.id < other->id)
+                out.emplace_back(trigger.collider, other->collider);
+            else
+                out.emplace_back(other->collider, trigger.collider);
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,107 @@
+#include "engine/physics/PhysicsSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/support/Time.h"
+
+namespace engine {
+namespace {
+// A body stops this far short of what it hits, so its next sweep starts clear.
+constexpr float kBodyGap = 1e-3f;
+}  // namespace
+
+PhysicsSystem& PhysicsSystem::Of(World& world) {
+    if (auto* existing = world.GetSystem<PhysicsSystem>()) return *existing;
+    return *world.AddSystem(std::make_unique<PhysicsSystem>());
+}
+
+PhysicsSystem* PhysicsSystem::Find() {
+    World* world = World::TryCurrent();
+    return world != nullptr ? world->GetSystem<PhysicsSystem>() : nullptr;
+}
+
+void PhysicsSystem::Enter(Collider& collider) { world_.Add(collider); }
+
+void PhysicsSystem::Leave(Collider& collider) {
+    contacts_.Drop(collider);
+    world_.Remove(collider);
+}
+
+void PhysicsSystem::Enter(Rigidbody& body) {
+    if (body.registered_) return;
+    body.registered_ = true;
+    const auto at = std::upper_bound(bodies_.begin(), bodies_.end(), &body, [](const Rigidbody* a, const Rigidbody* b) {
+        return a->GetInstanceID() < b->GetInstanceID();
+    });
+    bodies_.insert(at, &body);
+}
+
+void PhysicsSystem::Leave(Rigidbody& body) {
+    if (!body.registered_) return;
+    body.registered_ = false;
+    bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), &body), bodies_.end());
+}
+
+void PhysicsSystem::BeginFixedStep() { world_.SyncAll(); }
+
+void PhysicsSystem::FixedStep() {
+    MoveBodies(Time::fixedDeltaTime);
+    // FixedTick and the bodies may have moved things since the start of the step.
+    world_.SyncAll();
+    world_.Maintain();
+    touching_.clear();
+    world_.TouchingTriggerPairs(touching_);
+    contacts_.Update(touching_);
+}
+
+void PhysicsSystem::MoveBodies(float dt) {
+    // A body's move may switch another off; walk a copy by reference.
+    std::vector<Ref<Rigidbody>> bodies(bodies_.begin(), bodies_.end());
+    for (const Ref<Rigidbody>& ref : bodies)
+        if (Rigidbody* body = ref.Get(); body != nullptr && body->registered_) MoveBody(*body, dt);
+}
+
+void PhysicsSystem::MoveBody(Rigidbody& body, float dt) {
+    Transform& t = body.transform();
+    if (body.pendingRotation_) t.SetRotation(glm::normalize(*std::exchange(body.pendingRotation_, std::nullopt)));
+    if (body.pendingPosition_) t.SetPosition(*std::exchange(body.pendingPosition_, std::nullopt));
+    if (!body.isKinematic && body.useGravity) body.velocity.y += Rigidbody::kGravity * dt;
+
+    const float spin = glm::length(body.angularVelocity);
+    if (spin > 0.0f && std::isfinite(spin))
+        t.SetRotation(glm::normalize(glm::angleAxis(spin * dt, body.angularVelocity / spin) * t.rotation()));
+
+    const std::vector<Collider*> colliders = body.gameObject().GetComponentsInChildren<Collider>();
+    for (Collider* c : colliders) world_.Sync(*c);
+
+    const Vec3 motion = body.velocity * dt;
+    const float length = glm::length(motion);
+    if (!(length > 0.0f) || !std::isfinite(length)) return;
+
+    float travel = length;
+    if (!body.isKinematic) {
+        // The nearest solid that any of its solid colliders runs into stops it.
+        CollisionFilter solids;
+        solids.triggers = false;
+        solids.ignoreTree = &t;
+        std::optional<SweepHit> nearest;
+        for (Collider* c : colliders) {
+            if (!c->inWorld() || !c->IsSolid()) continue;
+            if (auto hit = world_.SweepCollider(*c, motion, solids); hit && (!nearest || hit->distance < nearest->distance))
+                nearest = hit;
+        }
+        if (nearest) {
+            travel = std::max(0.0f, nearest->distance - kBodyGap);
+            const float into = glm::dot(body.velocity, nearest->normal);
+            if (into < 0.0f) body.velocity -= nearest->normal * into;
+        }
+    }
+    t.SetPosition(t.position() + motion * (travel / length));
+    for (Collider* c : colliders) world_.Sync(*c);
+}
+
+}  // namespace engine
