@@ -2,13 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/physics/LayerMask.h"
 #include "game/services/LocalizationManager.h"
 
 namespace game {
-
-namespace {
-constexpr int kDefaultLayer = 0;
-}
 
 void InteractableObject::OnFirstFrame() {
     if (objName.empty()) objName = gameObject().name;
@@ -21,7 +18,7 @@ void InteractableObject::Interact() {
     onInteract.Invoke();
     // A listener may have destroyed this object at once.
     if (!self) return;
-    if (interactOnce) gameObject().layer = kDefaultLayer;
+    if (interactOnce) gameObject().layer = engine::LayerMask::kDefault;
 }
 
 }  // namespace game
