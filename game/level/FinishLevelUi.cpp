@@ -1,6 +1,5 @@
 #include "game/level/FinishLevelUi.h"
 
-#include <optional>
 #include <string_view>
 
 #include "engine/core/GameObject.h"
@@ -9,6 +8,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/ServiceHooks.h"
 #include "game/level/LevelTreasureTally.h"
+#include "game/ui/StatTextArgument.h"
 
 namespace game {
 
@@ -16,19 +16,17 @@ using engine::Log;
 
 namespace {
 
-// The screen's strings as named members of a binding's first argument, read through a handle
-// so a binding that outlives the screen reads them as absent.
+// The screen's strings as named members of a binding's argument, read through a handle so a
+// binding that outlives the screen reads them as absent.
 void BindStrings(engine::LocalizedText* binding, engine::Ref<FinishLevelUi> screen) {
-    if (binding == nullptr || !binding->arguments.empty()) return;
-    binding->arguments.push_back(engine::SmartMemberLookup(
-        [screen](std::string_view member) -> std::optional<engine::SmartValue> {
-            const FinishLevelUi* s = screen.Get();
-            if (s == nullptr) return std::nullopt;
-            if (member == "treasureCollectedString") return s->treasureCollectedString;
-            if (member == "treasureAvailThisLevelString") return s->treasureAvailThisLevelString;
-            if (member == "totalDeathString") return s->totalDeathString;
-            return std::nullopt;
-        }));
+    BindStatArguments(binding, [screen](std::string_view member) -> const std::string* {
+        const FinishLevelUi* s = screen.Get();
+        if (s == nullptr) return nullptr;
+        if (member == "treasureCollectedString") return &s->treasureCollectedString;
+        if (member == "treasureAvailThisLevelString") return &s->treasureAvailThisLevelString;
+        if (member == "totalDeathString") return &s->totalDeathString;
+        return nullptr;
+    });
 }
 
 void Refresh(const engine::Ref<engine::LocalizedText>& binding, const char* what) {
