@@ -132,10 +132,12 @@ CollisionFlags CharacterController::Move(const Vec3& motion) {
         Vec3 walked = at;
         flat.Slide(walked, side, false);
         CollisionFlags sideFlags = flat.flags;
-        // Blocked while on the ground: try stepping over it, and keep the step only if it lands on
-        // walkable ground further on.
+        // Held back while on the ground: try stepping over what held it, and keep the step only if it
+        // lands on walkable ground further on.
         const float step = std::isfinite(stepOffset) ? std::max(0.0f, stepOffset) : 0.0f;
-        if (Has(sideFlags, CollisionFlags::Sides) && grounded_ && step > 0.0f) {
+        const Vec3 direction = glm::normalize(side);
+        const bool heldBack = Along(at, walked, direction) < glm::length(side) - kMinMove;
+        if (heldBack && grounded_ && step > 0.0f) {
             Slider climb = slider;
             climb.flags = CollisionFlags::None;
             Vec3 over = at;
@@ -145,7 +147,6 @@ CollisionFlags CharacterController::Move(const Vec3& motion) {
                 over.y += rise;
                 climb.Slide(over, side, false);
                 const auto ground = climb.Cast(over, Vec3(0.0f, -rise, 0.0f));
-                const Vec3 direction = glm::normalize(side);
                 if (ground && climb.Walkable(ground->normal) &&
                     Along(at, over, direction) > Along(at, walked, direction) + kMinMove) {
                     over.y -= ground->distance;

@@ -1,5 +1,6 @@
 #include "engine/physics/CollisionWorld.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletCollisionCommon.h>
 
@@ -62,6 +63,35 @@ btTransform WorldTransform(const ColliderShape& s, const Pose& p) {
     return btTransform(s.upright ? btQuaternion::getIdentity() : ToBt(p.rotation), ToBt(origin));
 }
 
+// Whether two convex shapes touch or overlap: a distance between their cores (GJK, no penetration depth).
+bool Touch(const btConvexShape& a, const btTransform& ta, const btConvexShape& b, const btTransform& tb) {
+    btGjkEpaSolver2::sResults r;
+    btVector3 guess = tb.getOrigin() - ta.getOrigin();
+    if (guess.length2() < 1e-12f) guess = btVector3(1, 0, 0);
+    if (!btGjkEpaSolver2::Distance(&a, ta, &b, tb, guess, r)) return true;  // the cores overlap
+    return r.distance - a.getMargin() - b.getMargin() <= kTouchTolerance;
+}
+
+// Clips a segment to a box; false when it misses it.
+bool Clip(btVector3& from, btVector3& to, const btVector3& lo, const btVector3& hi) {
+    const btVector3 d = to - from;
+    float t0 = 0.0f, t1 = 1.0f;
+    for (int i = 0; i < 3; ++i) {
+        if (std::abs(d[i]) < 1e-12f) {
+            if (from[i] < lo[i] || from[i] > hi[i]) return false;
+            continue;
+        }
+        float a = (lo[i] - from[i]) / d[i], b = (hi[i] - from[i]) / d[i];
+        if (a > b) std::swap(a, b);
+        t0 = std::max(t0, a);
+        t1 = std::min(t1, b);
+        if (t0 > t1) return false;
+    }
+    const btVector3 start = from;
+    to = start + d * t1;  // only the far end moves: distances stay measured from the origin
+    return true;
+}
+
 int LayerOf(const Collider& c) {
     const int layer = c.gameObject().layer;
     return LayerMask::IsLayer(layer) ? layer : LayerMask::kDefault;
@@ -115,20 +145,23 @@ struct CollisionWorld::Impl {
         return true;
     }
 
-    // Reads the collider's object; false (with one log line) when its pose cannot be used.
-    static bool Read(Proxy& p, Pose& pose, ColliderShape& desc) {
+    static void Read(const Proxy& p, Pose& pose, ColliderShape& desc) {
         const Transform& t = p.collider->transform();
         pose.position = t.position();
         pose.rotation = t.rotation();
         desc = p.collider->Shape(t.lossyScale());
-        const bool usable = Finite(pose.position) && Finite(pose.rotation);
-        if ((!usable || !Sound(desc)) && !p.warned) {
+    }
+
+    // False (with one log line) when a pose or shape read from the object cannot be used.
+    static bool Usable(Proxy& p, const Pose& pose, const ColliderShape& desc) {
+        const bool placed = Finite(pose.position) && Finite(pose.rotation);
+        if ((!placed || !Sound(desc)) && !p.warned) {
             p.warned = true;
             Log::Warning("collider on \"" + p.collider->gameObject().name +
                          "\" has a position, rotation or size that is not a finite number; " +
-                         (usable ? "its size is taken as the smallest there is" : "it stays where it was"));
+                         (placed ? "its size is taken as the smallest there is" : "it stays where it was"));
         }
-        return usable;
+        return placed;
     }
 
     void Place(Proxy& p) {
@@ -137,8 +170,9 @@ struct CollisionWorld::Impl {
 
     // Every collider on a ray.
     struct RayCollector : btCollisionWorld::RayResultCallback {
-        RayCollector(const CollisionFilter& f, const btVector3& a, const btVector3& b, std::vector<SweepHit>& o)
-            : filter(f), from(a), to(b), out(o) {
+        RayCollector(const CollisionFilter& f, const btVector3& a, const btVector3& b, bool nearest,
+                     std::vector<SweepHit>& o)
+            : filter(f), from(a), to(b), nearestOnly(nearest), out(o) {
             m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;  // exact, not the quick estimate
         }
         bool needsCollision(btBroadphaseProxy* proxy) const override { return Passes(ProxyOf(proxy), filter); }
@@ -152,10 +186,13 @@ struct CollisionWorld::Impl {
             hit.normal = FromBt(n);
             hit.collider = ProxyOf(r.m_collisionObject)->collider;
             out.push_back(hit);
-            return m_closestHitFraction;  // stays 1: every hit along the ray is wanted
+            // Only nearer hits matter now, and ties (kept apart by collider id later).
+            if (nearestOnly) m_closestHitFraction = std::min(m_closestHitFraction, r.m_hitFraction + 1e-6f);
+            return m_closestHitFraction;
         }
         const CollisionFilter& filter;
         btVector3 from, to;
+        bool nearestOnly;
         std::vector<SweepHit>& out;
     };
 
@@ -185,21 +222,15 @@ struct CollisionWorld::Impl {
         std::vector<SweepHit>& out;
     };
 
-    // What a shape not in the world touches, and how deep it is in.
+    // How deep a shape not in the world is in what it overlaps.
     struct ContactCollector : btCollisionWorld::ContactResultCallback {
         ContactCollector(const CollisionFilter& f, const btCollisionObject* q) : filter(f), query(q) {}
         bool needsCollision(btBroadphaseProxy* proxy) const override { return Passes(ProxyOf(proxy), filter); }
         btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
-                                 const btCollisionObjectWrapper* b, int, int) override {
+                                 const btCollisionObjectWrapper*, int, int) override {
             const float distance = cp.getDistance();
             if (distance > kTouchTolerance) return 0;
             const bool queryIsA = a->getCollisionObject() == query;
-            Proxy* other = ProxyOf(queryIsA ? b->getCollisionObject() : a->getCollisionObject());
-            if (other == nullptr) return 0;
-            if (touched.empty() || touched.back() != other->collider) {
-                if (std::find(touched.begin(), touched.end(), other->collider) == touched.end())
-                    touched.push_back(other->collider);
-            }
             if (-distance > deepest) {
                 deepest = -distance;
                 // The normal points from B to A; A leaves B along it.
@@ -209,19 +240,8 @@ struct CollisionWorld::Impl {
         }
         const CollisionFilter& filter;
         const btCollisionObject* query;
-        std::vector<Collider*> touched;
         float deepest = 0.0f;
         Vec3 push{0.0f};
-    };
-
-    // Whether two colliders in the world touch.
-    struct TouchTest : btCollisionWorld::ContactResultCallback {
-        btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,
-                                 const btCollisionObjectWrapper*, int, int) override {
-            if (cp.getDistance() <= kTouchTolerance) touching = true;
-            return 0;
-        }
-        bool touching = false;
     };
 
     // Everything whose box meets a box.
@@ -233,7 +253,7 @@ struct CollisionWorld::Impl {
         std::vector<Proxy*> found;
     };
 
-    // A shape, not in the world, at a pose: what overlaps and penetration tests use.
+    // A shape, not in the world, at a pose: what penetration tests use.
     struct QueryObject {
         QueryObject(const ColliderShape& s, const Pose& pose) : shape(MakeShape(s)) {
             object.setCollisionShape(shape.get());
@@ -268,7 +288,8 @@ void CollisionWorld::Add(Collider& collider) {
     p->id = collider.id();
     Pose pose;
     ColliderShape desc;
-    if (!Impl::Read(*p, pose, desc)) pose = Pose{};
+    Impl::Read(*p, pose, desc);
+    if (!Impl::Usable(*p, pose, desc)) pose = Pose{};
     p->pose = pose;
     p->desc = desc;
     p->layer = LayerOf(collider);
@@ -306,10 +327,11 @@ bool CollisionWorld::Sync(Collider& collider) {
     }
     Pose pose;
     ColliderShape desc;
-    if (!Impl::Read(p, pose, desc)) return false;
+    Impl::Read(p, pose, desc);
     const bool reshaped = !(desc == p.desc);
     const bool moved = pose.position != p.pose.position || pose.rotation != p.pose.rotation;
     if (!reshaped && !moved) return false;
+    if (!Impl::Usable(p, pose, desc)) return false;
     if (reshaped) {
         p.desc = desc;
         p.shape = MakeShape(desc);
@@ -331,11 +353,16 @@ void CollisionWorld::Maintain() { impl_->broadphase.calculateOverlappingPairs(&i
 
 // ---------------------------------------------------------------- queries
 
-void CollisionWorld::Ray(const Vec3& from, const Vec3& to, const CollisionFilter& filter,
+void CollisionWorld::Ray(const Vec3& from, const Vec3& to, const CollisionFilter& filter, bool nearestOnly,
                          std::vector<SweepHit>& out) const {
     if (!Finite(from) || !Finite(to) || from == to) return;
-    Impl::RayCollector collector(filter, ToBt(from), ToBt(to), out);
-    impl_->world.rayTest(ToBt(from), ToBt(to), collector);
+    btVector3 a = ToBt(from), b = ToBt(to);
+    // A long ray stops where the world's colliders end.
+    btVector3 lo, hi;
+    impl_->broadphase.getBroadphaseAabb(lo, hi);
+    if (!Clip(a, b, lo, hi)) return;
+    Impl::RayCollector collector(filter, a, b, nearestOnly, out);
+    impl_->world.rayTest(a, b, collector);
 }
 
 void CollisionWorld::Sweep(const ColliderShape& shape, const Pose& pose, const Vec3& motion,
@@ -370,10 +397,16 @@ std::optional<SweepHit> CollisionWorld::SweepCollider(const Collider& collider, 
 void CollisionWorld::Overlap(const ColliderShape& shape, const Pose& pose, const CollisionFilter& filter,
                              std::vector<Collider*>& out) const {
     if (!Finite(pose.position) || !Finite(pose.rotation)) return;
-    Impl::QueryObject query(shape, pose);
-    Impl::ContactCollector collector(filter, &query.object);
-    impl_->world.contactTest(&query.object, collector);
-    out.insert(out.end(), collector.touched.begin(), collector.touched.end());
+    const std::unique_ptr<btConvexShape> probe = MakeShape(shape);
+    const btTransform at = WorldTransform(shape, pose);
+    btVector3 lo, hi;
+    probe->getAabb(at, lo, hi);
+    Impl::BoxCandidates candidates;
+    impl_->broadphase.aabbTest(lo, hi, candidates);
+    for (Impl::Proxy* p : candidates.found) {
+        if (!Impl::Passes(p, filter)) continue;
+        if (Touch(*probe, at, *p->shape, p->object->getWorldTransform())) out.push_back(p->collider);
+    }
 }
 
 std::optional<Vec3> CollisionWorld::DeepestPenetration(const ColliderShape& shape, const Pose& pose,
@@ -401,9 +434,9 @@ void CollisionWorld::TouchingTriggerPairs(std::vector<std::pair<Collider*, Colli
             if (&other->collider->gameObject() == &trigger.collider->gameObject()) continue;
             // Two triggers: the one made first finds the pair.
             if (other->collider->IsTriggerVolume() && other->id < trigger.id) continue;
-            Impl::TouchTest test;
-            w.world.contactPairTest(trigger.object.get(), other->object.get(), test);
-            if (!test.touching) continue;
+            if (!Touch(*trigger.shape, trigger.object->getWorldTransform(), *other->shape,
+                       other->object->getWorldTransform()))
+                continue;
             if (trigger.id < other->id)
                 out.emplace_back(trigger.collider, other->collider);
             else

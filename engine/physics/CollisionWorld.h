@@ -56,8 +56,9 @@ public:
     // Once per fixed step: lets the broadphase tidy itself.
     void Maintain();
 
-    // Every collider on the segment, unsorted.
-    void Ray(const Vec3& from, const Vec3& to, const CollisionFilter& filter, std::vector<SweepHit>& out) const;
+    // Every collider on the segment, unsorted; with `nearestOnly`, at least the nearest (and its ties).
+    void Ray(const Vec3& from, const Vec3& to, const CollisionFilter& filter, bool nearestOnly,
+             std::vector<SweepHit>& out) const;
     // Every collider the shape meets moving by `motion` from `pose`, unsorted; only hits that the
     // motion runs into (not away from) count.
     void Sweep(const ColliderShape& shape, const Pose& pose, const Vec3& motion, const CollisionFilter& filter,

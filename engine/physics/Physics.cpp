@@ -60,7 +60,7 @@ bool Nearer(const SweepHit& a, const SweepHit& b) {
 }
 
 std::vector<SweepHit> RayHits(const Vec3& origin, const Vec3& direction, float maxDistance, LayerMask mask,
-                              TriggerQuery triggers) {
+                              TriggerQuery triggers, bool nearestOnly) {
     std::vector<SweepHit> hits;
     Vec3 unit;
     float reach;
@@ -69,7 +69,7 @@ std::vector<SweepHit> RayHits(const Vec3& origin, const Vec3& direction, float m
     CollisionFilter filter = FilterOf(mask, triggers);
     const std::vector<int> inside = StartingInside(world, SphereOf(kPointRadius), origin, filter);
     filter.ignoreIds = &inside;
-    world.Ray(origin, origin + unit * reach, filter, hits);
+    world.Ray(origin, origin + unit * reach, filter, nearestOnly, hits);
     std::sort(hits.begin(), hits.end(), Nearer);
     return hits;
 }
@@ -83,7 +83,7 @@ std::vector<Collider*> InCreationOrder(std::vector<Collider*> found) {
 
 std::optional<RaycastHit> Physics::Raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
                                            LayerMask mask, TriggerQuery triggers) {
-    const std::vector<SweepHit> hits = RayHits(origin, direction, maxDistance, mask, triggers);
+    const std::vector<SweepHit> hits = RayHits(origin, direction, maxDistance, mask, triggers, true);
     if (hits.empty()) return std::nullopt;
     return ToHit(hits.front());
 }
@@ -91,7 +91,7 @@ std::optional<RaycastHit> Physics::Raycast(const Vec3& origin, const Vec3& direc
 std::vector<RaycastHit> Physics::RaycastAll(const Vec3& origin, const Vec3& direction, float maxDistance,
                                             LayerMask mask, TriggerQuery triggers) {
     std::vector<RaycastHit> out;
-    for (const SweepHit& h : RayHits(origin, direction, maxDistance, mask, triggers)) out.push_back(ToHit(h));
+    for (const SweepHit& h : RayHits(origin, direction, maxDistance, mask, triggers, false)) out.push_back(ToHit(h));
     return out;
 }
 

@@ -12,6 +12,10 @@ namespace engine {
 namespace {
 // A body stops this far short of what it hits, so its next sweep starts clear.
 constexpr float kBodyGap = 1e-3f;
+// Sweeps per body and step: the move, then slides along what stopped it.
+constexpr int kBodySlides = 3;
+
+bool Finite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 }  // namespace
 
 PhysicsSystem& PhysicsSystem::Of(World& world) {
@@ -50,8 +54,6 @@ void PhysicsSystem::BeginFixedStep() { world_.SyncAll(); }
 
 void PhysicsSystem::FixedStep() {
     MoveBodies(Time::fixedDeltaTime);
-    // FixedTick and the bodies may have moved things since the start of the step.
-    world_.SyncAll();
     world_.Maintain();
     touching_.clear();
     world_.TouchingTriggerPairs(touching_);
@@ -78,30 +80,36 @@ void PhysicsSystem::MoveBody(Rigidbody& body, float dt) {
     const std::vector<Collider*> colliders = body.gameObject().GetComponentsInChildren<Collider>();
     for (Collider* c : colliders) world_.Sync(*c);
 
-    const Vec3 motion = body.velocity * dt;
-    const float length = glm::length(motion);
-    if (!(length > 0.0f) || !std::isfinite(length)) return;
-
-    float travel = length;
-    if (!body.isKinematic) {
-        // The nearest solid that any of its solid colliders runs into stops it.
-        CollisionFilter solids;
-        solids.triggers = false;
-        solids.ignoreTree = &t;
+    Vec3 motion = body.velocity * dt;
+    if (!Finite(motion)) return;
+    if (body.isKinematic) {
+        t.SetPosition(t.position() + motion);
+        for (Collider* c : colliders) world_.Sync(*c);
+        return;
+    }
+    // The nearest solid that any of its solid colliders runs into stops it there; the rest of the
+    // step's motion goes on along the surface.
+    CollisionFilter solids;
+    solids.triggers = false;
+    solids.ignoreTree = &t;
+    for (int i = 0; i < kBodySlides; ++i) {
+        const float length = glm::length(motion);
+        if (length < 1e-6f) return;
         std::optional<SweepHit> nearest;
         for (Collider* c : colliders) {
             if (!c->inWorld() || !c->IsSolid()) continue;
-            if (auto hit = world_.SweepCollider(*c, motion, solids); hit && (!nearest || hit->distance < nearest->distance))
-                nearest = hit;
+            auto hit = world_.SweepCollider(*c, motion, solids);
+            if (hit && (!nearest || hit->distance < nearest->distance)) nearest = hit;
         }
-        if (nearest) {
-            travel = std::max(0.0f, nearest->distance - kBodyGap);
-            const float into = glm::dot(body.velocity, nearest->normal);
-            if (into < 0.0f) body.velocity -= nearest->normal * into;
-        }
+        const float travel = nearest ? std::max(0.0f, nearest->distance - kBodyGap) : length;
+        t.SetPosition(t.position() + motion * (travel / length));
+        for (Collider* c : colliders) world_.Sync(*c);
+        if (!nearest) return;
+        const Vec3& n = nearest->normal;
+        body.velocity -= n * std::min(0.0f, glm::dot(body.velocity, n));
+        motion *= 1.0f - travel / length;
+        motion -= n * std::min(0.0f, glm::dot(motion, n));
     }
-    t.SetPosition(t.position() + motion * (travel / length));
-    for (Collider* c : colliders) world_.Sync(*c);
 }
 
 }  // namespace engine

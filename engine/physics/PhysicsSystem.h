@@ -1,7 +1,9 @@
 #pragma once
 // The physics of one world, in frame phase 4. At the start of each fixed step every collider takes
-// its object's pose; after FixedTick the bodies move, the colliders take their poses again, and the
-// trigger contacts of the step are delivered. Added to the world by the first collider, body or query.
+// its object's pose; after FixedTick the bodies move (their colliders with them) and the trigger
+// contacts of the step are delivered. A collider moved by hand in FixedTick is seen from the next
+// step on (or at once, after Physics::SyncTransforms()). Added to the world by the first collider,
+// body or query.
 #include <memory>
 #include <vector>
 

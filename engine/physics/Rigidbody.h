@@ -2,9 +2,9 @@
 // A body the physics step moves: each fixed step it takes a pending MovePosition/MoveRotation,
 // gains gravity (-9.81 on y, when it uses gravity and is not kinematic), turns by its angular
 // velocity and moves by its velocity. A non-kinematic body sweeps its solid colliders (on its object
-// and below) and stops at a solid collider it hits: it stays at the touching point and loses the part
-// of its velocity that runs into the surface. A kinematic body moves the same way but passes through
-// everything. There is no solver: bodies do not push each other.
+// and below) and stops at a solid collider it hits: it loses the part of its velocity that runs into
+// the surface, and the rest of the step's motion goes on along it. A kinematic body moves by its
+// velocity too but passes through everything. There is no solver: bodies do not push each other.
 #include <optional>
 
 #include "engine/core/Component.h"

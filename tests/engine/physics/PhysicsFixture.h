@@ -51,6 +51,7 @@ protected:
         auto* box = go->AddComponent<engine::BoxCollider>();
         box->size = size;
         box->isTrigger = trigger;
+        engine::Physics::SyncTransforms();  // the fields count now, as after a scene builder's batch
         return box;
     }
     engine::SphereCollider* Ball(const std::string& name, const engine::Vec3& at, float radius = 0.5f,
@@ -60,6 +61,7 @@ protected:
         auto* ball = go->AddComponent<engine::SphereCollider>();
         ball->radius = radius;
         ball->isTrigger = trigger;
+        engine::Physics::SyncTransforms();
         return ball;
     }
     // A walker whose feet are at its position: radius 0.5, height 2, centre 1 up.
@@ -68,6 +70,7 @@ protected:
         go->transform().SetPosition(feet);
         auto* cc = go->AddComponent<engine::CharacterController>();
         cc->center = engine::Vec3(0.0f, 1.0f, 0.0f);
+        engine::Physics::SyncTransforms();
         return cc;
     }
     ContactJournal* Journal(engine::Component& on) { return on.gameObject().AddComponent<ContactJournal>(lines); }
