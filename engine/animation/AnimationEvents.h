@@ -39,18 +39,24 @@ public:
         std::string name;
         Call call;
 
-        Entry(std::string n, void (T::*fn)()) : name(std::move(n)), call([fn](AnimationEventReceiver& r, const ClipEvent&) { (Self(r).*fn)(); }) {}
+        Entry(std::string n, void (T::*fn)()) : name(std::move(n)), call(Bind([fn](T& t, const ClipEvent&) { (t.*fn)(); })) {}
         Entry(std::string n, void (T::*fn)(float))
-            : name(std::move(n)), call([fn](AnimationEventReceiver& r, const ClipEvent& e) { (Self(r).*fn)(e.floatParameter); }) {}
+            : name(std::move(n)), call(Bind([fn](T& t, const ClipEvent& e) { (t.*fn)(e.floatParameter); })) {}
         Entry(std::string n, void (T::*fn)(int))
-            : name(std::move(n)), call([fn](AnimationEventReceiver& r, const ClipEvent& e) { (Self(r).*fn)(e.intParameter); }) {}
+            : name(std::move(n)), call(Bind([fn](T& t, const ClipEvent& e) { (t.*fn)(e.intParameter); })) {}
         Entry(std::string n, void (T::*fn)(const std::string&))
-            : name(std::move(n)), call([fn](AnimationEventReceiver& r, const ClipEvent& e) { (Self(r).*fn)(e.stringParameter); }) {}
+            : name(std::move(n)), call(Bind([fn](T& t, const ClipEvent& e) { (t.*fn)(e.stringParameter); })) {}
         Entry(std::string n, void (T::*fn)(const ClipEvent&))
-            : name(std::move(n)), call([fn](AnimationEventReceiver& r, const ClipEvent& e) { (Self(r).*fn)(e); }) {}
+            : name(std::move(n)), call(Bind([fn](T& t, const ClipEvent& e) { (t.*fn)(e); })) {}
 
     private:
-        static T& Self(AnimationEventReceiver& r) { return static_cast<T&>(r); }
+        // A table handed out by the wrong class calls nothing rather than the wrong object.
+        template <typename Fn>
+        static Call Bind(Fn fn) {
+            return [fn](AnimationEventReceiver& r, const ClipEvent& e) {
+                if (T* self = dynamic_cast<T*>(&r)) fn(*self, e);
+            };
+        }
     };
 
     AnimationEventTable() = default;

@@ -34,7 +34,8 @@ public:
     bool useUnscaledTime = false;
 
     // Raised when a state is left and when one is entered (by Play, CrossFade or a transition).
-    // The entry state's enter comes at the first update after the animator is switched on.
+    // The entry state's enter comes at the first update after the animator is switched on
+    // (unless a Play comes first, which then enters its own state from nothing).
     Event<const std::string&> onStateExit;
     Event<const std::string&> onStateEnter;
 
