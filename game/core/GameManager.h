@@ -271,7 +271,11 @@ public:
     void UnloadSceneAsync(const std::string& sceneName, Callback onSceneUnloaded = {});
     void GoToMenu();
     void RestartScene();
+    // Flips the pause: the same as PauseGame(!isPaused).
     void PauseGame();
+    // Pausing stops time; unpausing restores the time scale in force before the pause (a
+    // pause over a slowed or stopped game leaves it so). A call that changes nothing is ignored.
+    void PauseGame(bool pause);
     void EnableCursor();
     bool IsSwitchingScene() const;
 
@@ -286,6 +290,7 @@ private:
     engine::Routine UnloadSceneRoutine(std::string sceneName, Callback onSceneUnloaded);
     engine::Routine ApplySkinsRoutine();
 
+    float timeScaleBeforePause_ = 1.0f;
     bool switchRunning_ = false;
     engine::RoutineHandle switchRoutine_;
     // Stored skin ids read at load time, per character (PlayableCharacters value), kept until

@@ -130,14 +130,17 @@ void GameManager::RestartScene() {
     SceneManager::LoadScene(active->buildIndex());
 }
 
-void GameManager::PauseGame() {
-    if (!isPaused) {
+void GameManager::PauseGame() { PauseGame(!isPaused); }
+
+void GameManager::PauseGame(bool pause) {
+    if (pause == isPaused) return;
+    if (pause) {
+        timeScaleBeforePause_ = engine::Time::timeScale;
         engine::Time::timeScale = 0.0f;
-        isPaused = true;
     } else {
-        engine::Time::timeScale = 1.0f;
-        isPaused = false;
+        engine::Time::timeScale = timeScaleBeforePause_;
     }
+    isPaused = pause;
 }
 
 void GameManager::EnableCursor() {

@@ -13,5 +13,7 @@ namespace game {
 // Adds the argument when the binding has none yet (scene data may have set its own).
 void BindStatArgument(engine::LocalizedText* binding, std::string member,
                       std::function<const std::string*()> field);
+// The same for several members: `fields` gives the named member's text, or null when it has none.
+void BindStatArguments(engine::LocalizedText* binding, std::function<const std::string*(std::string_view)> fields);
 
 }  // namespace game
