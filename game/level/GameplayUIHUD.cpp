@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/support/Log.h"
 #include "game/core/GameManager.h"
+#include "game/core/records/PlayableCharacterSo.h"
 #include "game/ui/UIManager.h"
 
 namespace game {
