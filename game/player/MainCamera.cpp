@@ -7,11 +7,13 @@
 #include "engine/support/Log.h"
 #include "engine/support/Time.h"
 #include "game/core/PersistentSingleton.h"
+#include "game/core/ServiceHooks.h"
 
 namespace game {
 
 void MainCamera::OnCreate() {
     if (!ClaimPersistentInstance(Instance, *this)) return;
+    ServiceHook<CameraShaker>::Set(this);
     mainCam = GetComponent<engine::Camera>();
     cameraBrain = GetComponent<engine::CameraBrain>();
 }
@@ -23,6 +25,7 @@ void MainCamera::OnFirstFrame() {
 
 void MainCamera::OnDestroyed() {
     if (Instance.Get() == this) Instance.Reset();
+    ServiceHook<CameraShaker>::Clear(this);
 }
 
 void MainCamera::FindNoise() {

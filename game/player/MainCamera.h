@@ -4,6 +4,7 @@
 // game time (the half-speed button and pauses stretch them).
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "game/services/CameraShaker.h"
 
 namespace engine {
 class Camera;
@@ -13,7 +14,7 @@ class CameraNoise;
 
 namespace game {
 
-class MainCamera : public engine::Component {
+class MainCamera : public engine::Component, public CameraShaker {
 public:
     // The first one created; later copies destroy their object.
     static inline engine::Ref<MainCamera> Instance;
@@ -31,7 +32,7 @@ public:
 
     // Gains at once (amplitude and frequency = intensity); the timer only grows.
     // Finds the live camera's noise again when the one held is gone.
-    void Shake(float intensity, float amplitude, float duration);
+    void Shake(float intensity, float amplitude, float duration) override;
     // Shake on the noise already held, without looking it up.
     void ShakeLogic(float intensity, float amplitude, float duration);
 

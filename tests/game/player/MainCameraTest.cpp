@@ -168,3 +168,17 @@ TEST_F(CameraFollowTest, NoPlayerIsLoggedAndTheTargetStays) {
 }
 
 }  // namespace
+
+namespace {
+
+class CameraShakerHookTest : public MainCameraTest {};
+
+TEST_F(CameraShakerHookTest, ShakesAskedForByOtherSubsystemsReachTheGameCamera) {
+    game::ShakeCamera(2, 3, 1);
+    EXPECT_FLOAT_EQ(noise->amplitudeGain, 3.0f);
+    engine::DestroyImmediate(&camera->gameObject());
+    game::ShakeCamera(2, 3, 1);  // no camera: logged, nothing happens
+    EXPECT_TRUE(log.Contains("camera shake skipped"));
+}
+
+}  // namespace
