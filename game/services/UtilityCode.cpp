@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Transform.h"
+#include "engine/core/WeakCallback.h"
 #include "engine/support/Guard.h"
 #include "engine/support/Log.h"
 #include "engine/support/Random.h"
@@ -117,13 +118,12 @@ engine::TweenHandle RotateInteract(engine::Transform& transform, const engine::V
 void PopScale(engine::Transform& transform, const engine::Vec3& popSize, const engine::Vec3& finalSize,
               float popDuration, float finalDuration) {
     engine::Guarded("PopScale", [&] {
-        engine::Ref<engine::GameObject> object = &transform.gameObject();
+        engine::GameObject* object = &transform.gameObject();
         engine::Tween::Scale(transform, popSize, popDuration)
             .SetEase(engine::Ease::Linear)
-            .OnComplete([object, finalSize, finalDuration] {
-                if (engine::GameObject* go = object.Get())
-                    engine::Tween::Scale(go->transform(), finalSize, finalDuration).SetEase(engine::Ease::Linear);
-            });
+            .OnComplete(engine::WeakCallback(object, [object, finalSize, finalDuration] {
+                engine::Tween::Scale(object->transform(), finalSize, finalDuration).SetEase(engine::Ease::Linear);
+            }));
     });
 }
 

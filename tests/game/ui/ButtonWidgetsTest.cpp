@@ -150,9 +150,9 @@ TEST_F(StatTextsTest, DeathsAndTreasuresGroupedInTheBindingPlainInTheStatsPanel)
     EXPECT_EQ(deathText->totalDeathString, "1,000,000");
     EXPECT_EQ(statsUi->totalDeathText->text, "Total Mati: 12345");
 
-    // A binding left behind reads the argument as absent, not from a freed component.
+    // A binding left behind keeps the last value it was given; it never reads a freed component.
     engine::DestroyImmediate(deathText);
-    EXPECT_EQ(deathBinding->arguments[0].Member("totalDeathString"), std::nullopt);
+    EXPECT_EQ(deathBinding->arguments[0].Member("totalDeathString"), engine::SmartValue(std::string("1,000,000")));
 }
 
 class StatTextsWithoutGameTest : public testing_support::WorldFixture {};
