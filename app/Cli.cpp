@@ -6,6 +6,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "app/ConsoleUrlOpener.h"
 #include "app/ScriptRunner.h"
 #include "app/Session.h"
 #include "content/Content.h"
@@ -70,6 +71,7 @@ int RunCli(int argc, char** argv, std::istream& in, std::ostream& out, std::ostr
         script = &file;
     }
 
+    const ConsoleUrlOpenerScope linkOpener(out);  // outlives the session
     Session session(options);
     ScriptRunner runner(session, out, err, /*echo=*/demo->parsed());
     const int status = runner.Run(*script);

@@ -27,13 +27,16 @@ int Grow(const engine::Prefab& templ, engine::Transform& poolParent, int amount)
                              "\" not grown");
         return 0;
     }
+    // Each copy is switched off while it is built, so its activation steps (a sound, a timer)
+    // first run when it is taken from the pool.
+    const engine::Prefab inactive{templ.name, [&templ](engine::GameObject* parent) {
+                                      engine::GameObject* copy = templ.build(parent);
+                                      if (copy != nullptr) copy->SetActive(false);
+                                      return copy;
+                                  }};
     int made = 0;
-    for (int i = 0; i < amount; ++i) {
-        engine::GameObject* copy = engine::Instantiate(templ, &poolParent.gameObject());
-        if (copy == nullptr) continue;
-        copy->SetActive(false);
-        ++made;
-    }
+    for (int i = 0; i < amount; ++i)
+        if (engine::Instantiate(inactive, &poolParent.gameObject()) != nullptr) ++made;
     return made;
 }
 

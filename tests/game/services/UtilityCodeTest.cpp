@@ -54,6 +54,35 @@ TEST_F(UtilityCodeTest, PoolGrowAppendsInactiveCopies) {
     EXPECT_EQ(ActiveFlags(), (std::vector<bool>{true, false, false}));
 }
 
+// Counts the activation steps of a pooled copy.
+class Activations : public Component {
+public:
+    int created = 0, activated = 0;
+    void OnCreate() override { ++created; }
+    void OnActivated() override { ++activated; }
+};
+
+TEST_F(UtilityCodeTest, PooledCopiesAreBuiltInactiveAndStartOnlyWhenTaken) {
+    Prefab counted{"Counted", [](GameObject* parent) {
+                       GameObject* go = CreateObject("Counted", parent);
+                       go->AddComponent<Activations>();
+                       return go;
+                   }};
+    UtilityCode::PoolGrow(counted, pool->transform(), 2);
+    ASSERT_EQ(pool->transform().childCount(), 2);
+    for (Transform* child : pool->transform().children()) {
+        const auto* steps = child->gameObject().GetComponent<Activations>();
+        EXPECT_EQ(steps->created, 0) << "a copy in the pool has not started";
+        EXPECT_EQ(steps->activated, 0);
+    }
+    GameObject* taken = nullptr;
+    UtilityCode::PoolSpawn(counted, pool->transform(), taken, 1);
+    ASSERT_NE(taken, nullptr);
+    EXPECT_EQ(taken->GetComponent<Activations>()->created, 1);
+    EXPECT_EQ(taken->GetComponent<Activations>()->activated, 1) << "taken from the pool: it starts once";
+    EXPECT_EQ(pool->transform().GetChild(1)->gameObject().GetComponent<Activations>()->activated, 0);
+}
+
 TEST_F(UtilityCodeTest, PoolSpawnUsesFreeChildrenInOrderThenGrowsAndSkipsThoseInUse) {
     UtilityCode::PoolGrow(bullet, pool->transform(), 3);
     pool->transform().GetChild(1)->gameObject().SetActive(true);  // in use
