@@ -20,6 +20,24 @@ using game::SaveManager;
 
 class GameManagerStartupTest : public ProgressFixture {};
 
+// A table of six tiers, one past the five the perks come with.
+class VipRelaunchTest : public ProgressFixture {
+protected:
+    VipRelaunchTest() {
+        sixth.id = "VIP_6";
+        sixth.vipLevel = 6;
+        sixth.vipXpNeeded = 600;
+        sixth.vipLifeMaxCapacity = 6;
+        sixth.vipLifeRechargeTimeNeeded = 170;
+    }
+    void Launch() {
+        MakeManagers();
+        gm->vipLevelSos.push_back(&sixth);
+        StartAndSettle();
+    }
+    game::VIPLevelSo sixth;
+};
+
 TEST_F(GameManagerStartupTest, FirstStartTakesTheDefaultsAndSavesOncePerDefaultId) {
     MakeManagers();
     StartAndSettle();
@@ -186,6 +204,43 @@ TEST_F(GameManagerStartupTest, StartSceneFlagSwitchesToTheFirstScene) {
     ASSERT_TRUE(RunUntil([this] { return !gm->IsSwitchingScene(); }, 3.0f));
     EXPECT_EQ(gm->currentActiveScene, core_testing::kMenuScene);
     EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), core_testing::kMenuScene);
+}
+
+// What a claim gives must come back the same after a relaunch, at every level: the claims
+// are all there is to rebuild from.
+TEST_F(VipRelaunchTest, ARelaunchRebuildsTheSameCapRechargeAndLivesAtEveryLevel) {
+    struct Case {
+        std::int64_t level;
+        std::int64_t cap;       // 5 + the tier's extra lives
+        std::int64_t recharge;  // 300 − the tier's reduction, never below 120
+        bool unlimitedLife;
+    };
+    for (const Case& c : {Case{1, 6, 270, false}, Case{5, 10, 150, true}, Case{6, 11, 130, true}}) {
+        SCOPED_TRACE(c.level);
+        Relaunch();
+        store().DeleteFile();
+        Launch();
+        gm->SetVipLevel(c.level);
+        gm->ApplyVipReward();
+        gm->SetLife(gm->GetFinalLifeMaxCapacity());
+        ASSERT_EQ(gm->GetFinalLifeMaxCapacity(), c.cap);
+        ASSERT_EQ(gm->GetFinalLifeRechargeTimeNeeded(), c.recharge);
+        game::IdList claimed;
+        for (std::int64_t k = 1; k <= c.level; ++k) claimed.push_back("VIP_" + std::to_string(k));
+        EXPECT_EQ(gm->vipRewardClaims, claimed) << "every tier up to the level is claimed";
+        RunFor(1.0f);
+
+        Relaunch();
+        Launch();
+        EXPECT_EQ(gm->vipLevel, c.level);
+        EXPECT_EQ(gm->vipRewardClaims, claimed);
+        EXPECT_EQ(gm->GetFinalLifeMaxCapacity(), c.cap);
+        EXPECT_EQ(gm->GetFinalLifeRechargeTimeNeeded(), c.recharge);
+        EXPECT_EQ(gm->life, c.cap) << "no stored life is cut";
+        EXPECT_EQ(ReadBack()->Load<std::int64_t>(SaveManager::LIFE, -1), c.cap);
+        EXPECT_EQ(gm->allowChangeCharacter, c.level >= 2);
+        EXPECT_EQ(gm->unlockedUnlimitedLife, c.unlimitedLife);
+    }
 }
 
 }  // namespace
