@@ -8,6 +8,7 @@
 #include "engine/support/Random.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/services/RecordIds.h"
 #include "game/services/TweenUtility.h"
 #include "game/services/UtilityCode.h"
 #include "support/WorldFixture.h"
@@ -146,6 +147,28 @@ TEST_F(UtilityCodeTest, RandomStringDrawsFromLettersAndDigits) {
     const std::string id = UtilityCode::GetRandomString(40);
     ASSERT_EQ(id.size(), 40u);
     for (char c : id) EXPECT_TRUE((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) << c;
+}
+
+TEST_F(UtilityCodeTest, NewRecordIdsAreTheKindTheNameAndTenRandomCharacters) {
+    game::CheckpointSo checkpoint;
+    checkpoint.name = "Gerbang";
+    game::TreasureSo treasure;
+    treasure.name = "Keris Emas";
+    struct Case {
+        std::string id, stored, prefix, name;
+    };
+    const std::string checkpointId = game::GenerateId(checkpoint);
+    const std::string treasureId = game::GenerateTreasureId(treasure);
+    for (const Case& c : {Case{checkpointId, checkpoint.id, "CHECKPOINT_ID_", "Gerbang"},
+                          Case{treasureId, treasure.id, "TREASURE_ID_", "Keris Emas"}}) {
+        SCOPED_TRACE(c.prefix);
+        EXPECT_EQ(c.id, c.stored) << "the record keeps the id it was given";
+        ASSERT_EQ(c.id.size(), c.prefix.size() + c.name.size() + 1 + 10);
+        EXPECT_EQ(c.id.substr(0, c.prefix.size() + c.name.size() + 1), c.prefix + c.name + "_");
+        const std::string tail = c.id.substr(c.id.size() - 10);
+        EXPECT_EQ(tail.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789"), std::string::npos) << tail;
+    }
+    EXPECT_NE(game::GenerateId(checkpoint), checkpointId) << "a new draw, a new id";
 }
 
 TEST_F(UtilityCodeTest, RandomPointInBoxFollowsTheBoxRotationButNotItsParentScale) {
