@@ -108,13 +108,16 @@ TEST(ProgressTest, SettingsChangedOnTheMenuStartTheNextRun) {
     TempDir save;
     const auto first = RunDuskfall({"--save-dir", save.path(), "play"},
                                    "wait 2\n"
+                                   "press ButtonSettings\n"
+                                   "frames 1\n"
                                    "text SettingsTitle\n"
                                    "press ButtonLanguageIndonesian\n"
                                    "wait 0.5\n"
                                    "text SettingsTitle\n"
                                    "slider SfxVolume -20\n"
                                    "press ButtonGraphicHigh\n"
-                                   "press ButtonControlJoystick\n");
+                                   "press ButtonControlJoystick\n"
+                                   "press ButtonCloseSettings\n");
     ASSERT_EQ(first.status, 0) << first.err;
     EXPECT_NE(first.out.find("Settings\nPengaturan\n"), std::string::npos) << first.out;
 
@@ -124,7 +127,8 @@ TEST(ProgressTest, SettingsChangedOnTheMenuStartTheNextRun) {
     EXPECT_EQ(stored["MOBILE_CONTROL_INPUT_SETTING"], 1);
     EXPECT_EQ(stored["SFX_VOLUME"], -20.0);
 
-    const auto second = RunDuskfall({"--save-dir", save.path(), "play"}, "wait 2\ntext SettingsTitle\ntext Version\n");
+    const auto second = RunDuskfall({"--save-dir", save.path(), "play"},
+                                    "wait 2\npress ButtonSettings\nframes 1\ntext SettingsTitle\ntext Version\n");
     ASSERT_EQ(second.status, 0) << second.err;
     EXPECT_NE(second.out.find("Pengaturan\nV.0.1.0\n"), std::string::npos) << second.out;
 }
