@@ -27,16 +27,19 @@ int Grow(const engine::Prefab& templ, engine::Transform& poolParent, int amount)
                              "\" not grown");
         return 0;
     }
-    // Each copy is switched off while it is built, so its activation steps (a sound, a timer)
-    // first run when it is taken from the pool.
-    const engine::Prefab inactive{templ.name, [&templ](engine::GameObject* parent) {
-                                      engine::GameObject* copy = templ.build(parent);
-                                      if (copy != nullptr) copy->SetActive(false);
-                                      return copy;
-                                  }};
+    // Each copy is built under the pool and switched off while it is built, so its activation
+    // steps (a sound, a timer) first run when it is taken from the pool. It is made in the
+    // pool's own scene: whatever the template makes beside it lands there too, not in whichever
+    // scene is active during a switch.
+    engine::GameObject& pool = poolParent.gameObject();
+    const engine::Prefab inactiveUnderPool{templ.name, [&templ, &pool](engine::GameObject*) {
+                                               engine::GameObject* copy = templ.build(&pool);
+                                               if (copy != nullptr) copy->SetActive(false);
+                                               return copy;
+                                           }};
     int made = 0;
     for (int i = 0; i < amount; ++i)
-        if (engine::Instantiate(inactive, &poolParent.gameObject()) != nullptr) ++made;
+        if (engine::Instantiate(inactiveUnderPool, *pool.scene()) != nullptr) ++made;
     return made;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Objects.h"
+#include "engine/core/Scene.h"
 #include "engine/support/Random.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -82,6 +83,28 @@ TEST_F(UtilityCodeTest, PooledCopiesAreBuiltInactiveAndStartOnlyWhenTaken) {
     EXPECT_EQ(taken->GetComponent<Activations>()->created, 1);
     EXPECT_EQ(taken->GetComponent<Activations>()->activated, 1) << "taken from the pool: it starts once";
     EXPECT_EQ(pool->transform().GetChild(1)->gameObject().GetComponent<Activations>()->activated, 0);
+}
+
+// A pool in one scene grows in that scene, also while another scene is the active one.
+TEST_F(UtilityCodeTest, APoolGrowsInItsOwnSceneWhicheverSceneIsActive) {
+    world().registry().Register("Boss Arena", 5, [](Scene&) { CreateObject("Arena Pool"); });
+    world().registry().Register("Next Level", 6, [](Scene&) {});
+    world().LoadSceneAsync("Boss Arena");
+    world().LoadSceneAsync("Next Level");
+    Frame(5);
+    Scene* arena = world().GetSceneByName("Boss Arena");
+    ASSERT_NE(arena, nullptr);
+    ASSERT_TRUE(world().SetActiveScene(world().GetSceneByName("Next Level")));
+    Prefab withSpark{"Bullet", [](GameObject* parent) {
+                         CreateObject("Spark");  // made loose, beside the copy
+                         return CreateObject("Bullet", parent);
+                     }};
+    GameObject* arenaPool = arena->FindRoot("Arena Pool");
+    UtilityCode::PoolGrow(withSpark, arenaPool->transform(), 1);
+    ASSERT_EQ(arenaPool->transform().childCount(), 1);
+    EXPECT_EQ(arenaPool->transform().GetChild(0)->gameObject().scene(), arena);
+    EXPECT_NE(arena->FindRoot("Spark"), nullptr);
+    EXPECT_EQ(world().GetSceneByName("Next Level")->FindRoot("Spark"), nullptr);
 }
 
 TEST_F(UtilityCodeTest, PoolSpawnUsesFreeChildrenInOrderThenGrowsAndSkipsThoseInUse) {
