@@ -70,7 +70,6 @@ void AudioManager::ChangeMusic(const engine::AudioClip* clip, float volume) {
     }
     if (channel->clip() == clip) return;
     previousMusic = channel->clip();
-    EndFadeOn(*channel);
     channel->Stop();
     channel->SetClip(clip);
     FadeInMusic(channel, kMusicChangeFadeTime, volume);
