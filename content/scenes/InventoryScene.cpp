@@ -1,5 +1,6 @@
 // "SCENE Inventory": the main menu, for now a title, the settings panel, the balances and the version.
 #include "content/scenes/SceneNames.h"
+#include "content/scenes/menu/MenuScreens.h"
 #include "engine/core/Objects.h"
 #include "engine/localization/LocalizedText.h"
 #include "engine/ui/Button.h"
@@ -64,6 +65,8 @@ void BuildInventoryScene() {
     engine::GameObject* canvas = engine::CreateObject("Canvas");
     Label("Title", canvas, "UI", "menu.title");
     BuildSettingsPanel(canvas);
+    BuildFrontPage(canvas);
+    BuildLevelSelection(canvas);
     game::BuildCurrencyBar(canvas);
     engine::GameObject* version = engine::CreateObject("Version", canvas);
     version->AddComponent<game::VersionText>()->versionText = version->AddComponent<engine::Text>();
