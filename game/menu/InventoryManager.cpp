@@ -35,6 +35,8 @@ void SetFrame(CharSelectButton& button, const std::string& sprite, float inset) 
     if (engine::RectTransform* rect = button.frameBgRect.Get()) UtilityCode::SetRectAll(*rect, inset);
 }
 
+bool SkinShopLoadedNow() { return engine::SceneManager::GetSceneByName(GameManager::kSkinScene) != nullptr; }
+
 }  // namespace
 
 void InventoryManager::OnCreate() { Instance = this; }
@@ -71,7 +73,11 @@ void InventoryManager::OnSelectCharacter(CharSelectButton* button) {
     }
     if (!button->isUnlocked) {
         const std::string message = LocalizationManager::GetLocString(charIsLockedLoc, kLockedFallback);
-        if (UIManager* ui = UIManager::Instance.Get()) ui->PopupMessage(message);
+        if (UIManager* ui = UIManager::Instance.Get()) {
+            ui->PopupMessage(message);
+        } else {
+            Log::Warning("InventoryManager: no screen layer to say \"" + message + "\"");
+        }
         return;
     }
     if (button->characterSo == nullptr) return;  // an unlocked button always has one
@@ -173,9 +179,16 @@ void InventoryManager::OpenSkinShop(bool open) {
         Log::Warning("InventoryManager: no GameManager to open the skin shop with");
         return;
     }
+    if (skinShopState_ == SkinShopState::Opening || skinShopState_ == SkinShopState::Closing) {
+        Log::Info("InventoryManager: the skin shop is on its way in or out; the request is ignored");
+        return;
+    }
+    // A page made while the overlay was up (a menu reload) finds it loaded.
+    if (skinShopState_ == SkinShopState::Closed && SkinShopLoadedNow()) skinShopState_ = SkinShopState::Open;
     if (open) {
-        if (skinShopState_ != SkinShopState::Closed) {
-            Log::Info("InventoryManager: the skin shop is already open or on its way");
+        if (skinShopState_ == SkinShopState::Open) {
+            Log::Info("InventoryManager: the skin shop is already open");
+            EnableFrontPageMenu(false);
             return;
         }
         skinShopState_ = SkinShopState::Opening;
@@ -192,7 +205,7 @@ void InventoryManager::OpenSkinShop(bool open) {
 }
 
 void InventoryManager::SkinShopLoaded() {
-    if (engine::SceneManager::GetSceneByName(GameManager::kSkinScene) == nullptr) {
+    if (!SkinShopLoadedNow()) {
         // The load failed (logged by the scene flow): the page stays as it is.
         skinShopState_ = SkinShopState::Closed;
         return;

@@ -238,6 +238,21 @@ TEST_F(SkinShopTest, OpeningTwiceLoadsTheShopOnceAndThePageHidesOnlyOnceItIsLoad
     EXPECT_EQ(shopLoads, 2);
 }
 
+TEST_F(SkinShopTest, APageMadeWhileTheShopIsUpCanStillCloseIt) {
+    RegisterSkinShop();
+    OpenMenu();
+    menu.page->OpenSkinShop(true);
+    ASSERT_TRUE(RunUntil([&] { return menu.page->skinShopState() == InventoryManager::SkinShopState::Open; }, 2.0f));
+    SwitchAndSettle(core_testing::kLevelScene);
+    OpenMenu();  // the overlay stayed loaded across the switches
+    ASSERT_EQ(LoadedCount(game::GameManager::kSkinScene), 1);
+    menu.page->OpenSkinShop(false);
+    ASSERT_TRUE(RunUntil([&] { return LoadedCount(game::GameManager::kSkinScene) == 0; }, 2.0f));
+    Frame();
+    EXPECT_TRUE(menu.frontPage->activeSelf());
+    EXPECT_EQ(shopLoads, 1);
+}
+
 TEST_F(SkinShopTest, AShopThatFailsToLoadLeavesThePageShownAndCanBeTriedAgain) {
     OpenMenu();  // no "SCENE Skin" is built
     menu.page->OpenSkinShop(true);
