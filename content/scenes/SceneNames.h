@@ -9,9 +9,11 @@ inline constexpr const char* kButtonClick = "button_click";
 inline constexpr int kBaseIndex = 0;
 inline constexpr int kInventoryIndex = 1;
 inline constexpr int kSkinDatabaseIndex = 2;
+inline constexpr int kSkinShopIndex = 3;
 
 void BuildBaseScene();
 void BuildSkinDatabaseScene();
 void BuildInventoryScene();
+void BuildSkinShopScene();
 
 }  // namespace content::scenes
