@@ -1,6 +1,7 @@
 #include "game/progression/SkinShopInventUI.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "engine/core/Objects.h"
@@ -44,12 +45,25 @@ Card* MakeCard(const engine::Prefab& templ, engine::GameObject* parent, const ch
     if (card == nullptr) {
         engine::Log::Error(std::string("SkinShopInventUI: the ") + what + " template \"" + templ.name +
                            "\" makes no card; the copy is removed");
+        root->SetActive(false);
         engine::Destroy(root);
     }
     return card;
 }
 
 }  // namespace
+
+template <class Shop>
+auto& SkinShopInventUI::ListFor(Shop& shop, PlayableCharacters character) {
+    switch (character) {
+        case PlayableCharacters::JEV: return shop.jevAllSkins;
+        case PlayableCharacters::LUMEA: return shop.lumeaAllSkins;
+        case PlayableCharacters::DOREK: return shop.dorekAllSkins;
+        case PlayableCharacters::TOV: return shop.tovAllSkins;
+        case PlayableCharacters::SELTO: return shop.seltoAllSkins;
+        default: return shop.borvikAllSkins;
+    }
+}
 
 void SkinShopInventUI::OnCreate() { Instance = this; }
 
@@ -107,7 +121,7 @@ void SkinShopInventUI::FindAllSkinCharacterFromDatabase() {
     } else {
         for (const BaseSo* item : skinDatabase->baseItemList.Items()) {
             if (const auto* skin = dynamic_cast<const SkinSo*>(item)) {
-                ListOf(skin->skinCharacterWearer).push_back(skin);
+                ListFor(*this, skin->skinCharacterWearer).push_back(skin);
             } else {
                 engine::Log::Error("SkinShopInventUI: \"" + item->id + "\" of the skin database is not a skin; left out");
             }
@@ -118,19 +132,8 @@ void SkinShopInventUI::FindAllSkinCharacterFromDatabase() {
     OnFilterBtn(currentFilterType);
 }
 
-std::vector<const SkinSo*>& SkinShopInventUI::ListOf(PlayableCharacters character) {
-    return const_cast<std::vector<const SkinSo*>&>(std::as_const(*this).SkinsOf(character));
-}
-
 const std::vector<const SkinSo*>& SkinShopInventUI::SkinsOf(PlayableCharacters character) const {
-    switch (character) {
-        case PlayableCharacters::JEV: return jevAllSkins;
-        case PlayableCharacters::LUMEA: return lumeaAllSkins;
-        case PlayableCharacters::DOREK: return dorekAllSkins;
-        case PlayableCharacters::TOV: return tovAllSkins;
-        case PlayableCharacters::SELTO: return seltoAllSkins;
-        default: return borvikAllSkins;
-    }
+    return ListFor(*this, character);
 }
 
 void SkinShopInventUI::OnFilterBtn(FilterType filter) {

@@ -83,7 +83,9 @@ public:
     static const std::array<ButtonSlot, 13>& Buttons();
 
 private:
-    std::vector<const SkinSo*>& ListOf(PlayableCharacters character);
+    // The list of a character in a shop, const or not.
+    template <class Shop>
+    static auto& ListFor(Shop& shop, PlayableCharacters character);
 
     std::vector<engine::ScopedListener> buttonClicks_;
 };
