@@ -71,4 +71,16 @@ float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
 Vec3 Lerp(const Vec3& a, const Vec3& b, float t) { return a + (b - a) * Clamp01(t); }
 float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
+float Angle(const Quat& a, const Quat& b) {
+    const float d = std::min(std::abs(glm::dot(glm::normalize(a), glm::normalize(b))), 1.0f);
+    return glm::degrees(2.0f * std::acos(d));
+}
+
+Quat RotateTowards(const Quat& from, const Quat& to, float maxDegrees) {
+    const float angle = Angle(from, to);
+    if (angle < 1e-4f || maxDegrees >= angle) return glm::normalize(to);
+    if (maxDegrees <= 0.0f) return from;
+    return glm::normalize(glm::slerp(from, to, maxDegrees / angle));
+}
+
 }  // namespace engine

@@ -34,4 +34,9 @@ float Lerp(float a, float b, float t);
 Vec3 Lerp(const Vec3& a, const Vec3& b, float t);
 float Clamp01(float v);
 
+// Angle between two rotations, in degrees [0, 180].
+float Angle(const Quat& a, const Quat& b);
+// Turns `from` toward `to` by at most maxDegrees, never past it.
+Quat RotateTowards(const Quat& from, const Quat& to, float maxDegrees);
+
 }  // namespace engine
