@@ -5,13 +5,12 @@
 
 namespace game {
 
-void ShakeMainCamera(float intensity, float amplitude, float duration) {
-    CameraShaker* camera = ServiceHook<CameraShaker>::Get();
-    if (camera == nullptr) {
-        engine::Log::Info("no main camera to shake; the shake is skipped");
+void ShakeCamera(float intensity, float amplitude, float duration) {
+    if (CameraShaker* shaker = ServiceHook<CameraShaker>::Get()) {
+        shaker->Shake(intensity, amplitude, duration);
         return;
     }
-    camera->Shake(intensity, amplitude, duration);
+    engine::Log::Warning("camera shake skipped: there is no game camera");
 }
 
 }  // namespace game

@@ -1,17 +1,16 @@
 #pragma once
-// The main camera's shake, for behaviours and hazards that rattle the view. The camera, built
-// later, implements this and registers itself (ServiceHook<CameraShaker>::Set); until one
-// does, a shake does nothing but say so in the log.
+// Shakes the view: the persistent game camera implements this and registers itself with
+// ServiceHook<CameraShaker>. Behaviours, hazards, the bomb and bosses shake through
+// ShakeCamera, which does nothing (one log line) while no camera has registered.
 namespace game {
 
 class CameraShaker {
 public:
     virtual ~CameraShaker() = default;
-    // intensity: the noise's frequency gain; amplitude: its amplitude gain; duration in seconds.
+    // Gains are replaced at once; the shake lasts at least `duration` seconds of game time.
     virtual void Shake(float intensity, float amplitude, float duration) = 0;
 };
 
-// Shakes the registered camera; without one, logs one line and does nothing.
-void ShakeMainCamera(float intensity, float amplitude, float duration);
+void ShakeCamera(float intensity, float amplitude, float duration);
 
 }  // namespace game

@@ -44,7 +44,7 @@ void ProjectileBeziere::OnHit() {
         vfx->transform().SetParent(nullptr, true);
         vfx->SetActive(true);
     }
-    ShakeMainCamera(1.0f, 1.0f, 1.0f);
+    ShakeCamera(1.0f, 1.0f, 1.0f);
     if (engine::GameObject* box = boxAreaTarget.Get()) engine::Destroy(box);
     engine::Destroy(&gameObject());
 }

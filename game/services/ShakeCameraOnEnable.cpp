@@ -4,6 +4,6 @@
 
 namespace game {
 
-void ShakeCameraOnEnable::OnActivated() { ShakeMainCamera(shakeStrength, shakeAmplitude, shakeTime); }
+void ShakeCameraOnEnable::OnActivated() { ShakeCamera(shakeStrength, shakeAmplitude, shakeTime); }
 
 }  // namespace game

@@ -201,7 +201,7 @@ TEST_F(PlayerAndCameraHooksTest, ShakeOnEnableShakesEachShowingAndWithoutACamera
     shaker->shakeTime = 0.5f;
 
     blast->SetActive(true);
-    EXPECT_EQ(log.Count("no main camera to shake"), 1);
+    EXPECT_EQ(log.Count("camera shake skipped: there is no game camera"), 1);
 
     StandInCamera* camera = SpawnCamera();
     blast->SetActive(false);
