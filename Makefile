@@ -6,10 +6,13 @@ JOBS ?= $(shell nproc)
 deps:
 	@tools/install-deps
 
+# The game's own output is what a new user should see: the build says only what goes wrong
+# (compiler messages), not a line per file.
 run: deps
-	cmake --preset release >/dev/null
-	cmake --build --preset release -j $(JOBS)
-	build/release/app/duskfall demo
+	@cmake --preset release -DCMAKE_RULE_MESSAGES=OFF -DCMAKE_TARGET_MESSAGES=OFF >/dev/null
+	@echo "make run: building the game in build/release (a few minutes the first time)"
+	@cmake --build --preset release -j $(JOBS) -- --no-print-directory
+	@build/release/app/duskfall demo
 
 test: deps
 	cmake --preset dev >/dev/null

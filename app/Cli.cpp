@@ -2,10 +2,14 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <system_error>
 
+#include "app/Product.h"
+#include "app/ConsoleUrlOpener.h"
 #include "app/ScriptRunner.h"
 #include "app/Session.h"
 #include "content/Content.h"
@@ -14,15 +18,33 @@
 #include "engine/support/Log.h"
 
 namespace app {
+namespace {
+
+constexpr int kStatusBadUsage = 2;
+constexpr int kStatusUnsaved = 3;
+
+// Opens the script named on the command line; empty when it cannot be read, with why.
+std::string OpenScript(const std::string& path, std::ifstream& file) {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) return "it is a directory";
+    file.open(path);
+    if (!file) return "it cannot be opened";
+    return {};
+}
+
+}  // namespace
 
 int RunCli(int argc, char** argv, std::istream& in, std::ostream& out, std::ostream& err) {
     CLI::App cli{"Duskfall: the game, headless"};
-    cli.name("duskfall");
+    engine::Application::version = product::kVersion;
+    cli.name(product::kName);
     std::string saveDir;
     std::uint64_t seed = 0;
     bool log = false;
     int fps = 60;
-    cli.add_option("--save-dir", saveDir, "folder of the save file (else DUSKFALL_SAVE_DIR, else XDG_DATA_HOME/duskfall)");
+    cli.add_option("--save-dir", saveDir,
+                   "folder of the save file (else " + std::string(product::kSaveFolder.overrideVariable) +
+                       ", else XDG_DATA_HOME/" + std::string(product::kSaveFolder.folderName) + ")");
     cli.add_option("--seed", seed, "seed of the random source");
     cli.add_flag("--log", log, "print developer log lines to standard error");
     cli.add_option("--fps", fps, "simulated frames per second")->check(CLI::Range(1, 1000));
@@ -30,7 +52,7 @@ int RunCli(int argc, char** argv, std::istream& in, std::ostream& out, std::ostr
     CLI::App* demo = cli.add_subcommand("demo", "play the built-in demo route and print what happens");
     CLI::App* play = cli.add_subcommand("play", "run commands from a script, one a line");
     std::string scriptPath;
-    play->add_option("--script", scriptPath, "script file (default: standard input)");
+    play->add_option("--script", scriptPath, "script file; - or none: standard input");
     CLI::App* version = cli.add_subcommand("version", "print the version");
     cli.require_subcommand(1);
 
@@ -40,18 +62,19 @@ int RunCli(int argc, char** argv, std::istream& in, std::ostream& out, std::ostr
         out << cli.help();
         return 0;
     } catch (const CLI::ParseError& e) {
-        err << "duskfall: " << e.what() << "\n\n" << cli.help();
-        return 2;
+        err << product::kName << ": " << e.what() << "\n\n" << cli.help();
+        return kStatusBadUsage;
     }
 
     if (version->parsed()) {
-        out << "duskfall " << engine::Application::version << '\n';
+        out << product::kName << ' ' << engine::Application::version << '\n';
         return 0;
     }
     if (log) engine::Log::PrintToStderr();
 
     SessionOptions options;
-    options.saveDirectory = saveDir.empty() ? engine::DefaultSaveDirectory() : std::filesystem::path(saveDir);
+    options.saveDirectory =
+        saveDir.empty() ? engine::DefaultSaveDirectory(product::kSaveFolder) : std::filesystem::path(saveDir);
     options.seed = seed;
     options.fps = fps;
 
@@ -61,18 +84,25 @@ int RunCli(int argc, char** argv, std::istream& in, std::ostream& out, std::ostr
     if (demo->parsed()) {
         demoScript.str(content::DemoScript());
         script = &demoScript;
-    } else if (play->parsed() && !scriptPath.empty()) {
-        file.open(scriptPath);
-        if (!file) {
-            err << "duskfall: cannot read the script \"" << scriptPath << "\"\n";
-            return 2;
+    } else if (play->parsed() && !scriptPath.empty() && scriptPath != "-") {
+        if (const std::string why = OpenScript(scriptPath, file); !why.empty()) {
+            err << product::kName << ": cannot read the script \"" << scriptPath << "\": " << why << '\n';
+            engine::Log::SetSink(nullptr);
+            return kStatusBadUsage;
         }
         script = &file;
     }
 
+    const ConsoleUrlOpenerScope linkOpener(out);  // outlives the session
     Session session(options);
     ScriptRunner runner(session, out, err, /*echo=*/demo->parsed());
-    const int status = runner.Run(*script);
+    int status = runner.Run(*script);
+    session.Close();
+    if (const std::string unsaved = session.UnsavedReason(); !unsaved.empty()) {
+        out.flush();
+        err << "warning: progress could not be saved: " << unsaved << '\n';
+        if (status == 0) status = kStatusUnsaved;
+    }
     engine::Log::SetSink(nullptr);
     return status;
 }

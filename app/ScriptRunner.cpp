@@ -4,7 +4,6 @@
 #include <cmath>
 #include <istream>
 #include <ostream>
-#include <sstream>
 #include <vector>
 
 #include "app/StateReport.h"
@@ -17,17 +16,24 @@
 namespace app {
 namespace {
 
+// What separates words and is trimmed from lines: one set for both, so a line that trims
+// to something always has a first word.
+constexpr const char* kBlank = " \t\r\n\f\v";
+
 std::string Trim(const std::string& s) {
-    const auto b = s.find_first_not_of(" \t\r");
+    const auto b = s.find_first_not_of(kBlank);
     if (b == std::string::npos) return {};
-    const auto e = s.find_last_not_of(" \t\r");
+    const auto e = s.find_last_not_of(kBlank);
     return s.substr(b, e - b + 1);
 }
 
 std::vector<std::string> Words(const std::string& s) {
-    std::istringstream in(s);
     std::vector<std::string> out;
-    for (std::string w; in >> w;) out.push_back(w);
+    for (auto b = s.find_first_not_of(kBlank); b != std::string::npos; b = s.find_first_not_of(kBlank, b)) {
+        const auto e = s.find_first_of(kBlank, b);
+        out.push_back(s.substr(b, e == std::string::npos ? std::string::npos : e - b));
+        b = e;
+    }
     return out;
 }
 
@@ -82,8 +88,9 @@ int ScriptRunner::Run(std::istream& script) {
 
 std::string ScriptRunner::Execute(const std::string& line) {
     const std::vector<std::string> w = Words(line);
+    if (w.empty()) return {};
     const std::string& cmd = w[0];
-    const auto space = line.find_first_of(" \t");
+    const auto space = line.find_first_of(kBlank);
     const std::string rest = space == std::string::npos ? std::string{} : Trim(line.substr(space));
     engine::World& world = session_.world();
 
@@ -106,7 +113,7 @@ std::string ScriptRunner::Execute(const std::string& line) {
     }
     if (cmd == "slider") {
         double v = 0;
-        const auto last = rest.find_last_of(" \t");
+        const auto last = rest.find_last_of(kBlank);
         const std::string name = last == std::string::npos ? std::string{} : Trim(rest.substr(0, last));
         if (name.empty() || !ParseNumber(rest.substr(last + 1), v)) return "slider takes the name of a slider and a value";
         engine::Slider* s = FindActive<engine::Slider>(name, [](engine::Slider&) { return true; });

@@ -4,9 +4,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "engine/core/World.h"
-#include "engine/save/SaveStore.h"
+
+namespace engine {
+class SaveStore;
+}
 
 namespace app {
 
@@ -25,6 +29,10 @@ public:
     float frameTime() const { return 1.0f / static_cast<float>(fps_); }
     void Frames(int count);
     void Quit();
+    // Quits, closes the scenes and writes what is left to save; the world is gone after.
+    void Close();
+    // After Close: why the progress of this run could not be written, empty when it was.
+    std::string UnsavedReason() const;
 
 private:
     std::unique_ptr<engine::SaveStore> save_;

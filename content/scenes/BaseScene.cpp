@@ -1,12 +1,17 @@
 // The base scene: the persistent managers, made once with the first scene.
+#include "content/Content.h"
 #include "content/scenes/Records.h"
 #include "content/scenes/SceneNames.h"
+#include "engine/ads/AdSettings.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Objects.h"
 #include "game/core/GameManager.h"
 #include "game/core/SaveManager.h"
 #include "game/core/TimeManager.h"
 #include "game/core/records/Records.h"
+#include "game/progression/CurrencyDisplaysBuilder.h"
+#include "game/services/AdsManager.h"
 #include "game/services/AudioManager.h"
 #include "game/services/LocalizationManager.h"
 #include "game/services/SettingManager.h"
@@ -57,6 +62,24 @@ void SetUpGameManager(GameManager& gm) {
     gm.defaultTreasureWtPrice = 50;
 }
 
+// The three rewarded placements on one object, their units from the build's settings.
+void BuildAdsManager() {
+    const engine::AdSettings settings = engine::LoadAdSettings(ContentDirectory() / "settings" / "ads.json",
+                                                               {"chain_gem", "walkthrough", "refill_life"});
+    engine::GameObject* go = engine::CreateObject("AdsManager");
+    auto* manager = go->AddComponent<AdsManager>();
+    manager->serviceKey = settings.serviceKey;
+    manager->userId = settings.userId;
+    auto placement = [&](const char* name) {
+        auto* ad = go->AddComponent<BaseAdRewarded>();
+        if (std::string unit = settings.AdUnitId(name); !unit.empty()) ad->adUnitId = std::move(unit);
+        return ad;
+    };
+    manager->adRwdChainGem = placement("chain_gem");
+    manager->adRwdWalkthrough = placement("walkthrough");
+    manager->adRwdRefillLife = placement("refill_life");
+}
+
 }  // namespace
 
 void BuildBaseScene() {
@@ -68,17 +91,25 @@ void BuildBaseScene() {
     auto* manager = audio->AddComponent<AudioManager>();
     auto* music = engine::CreateObject("Music", audio)->AddComponent<engine::AudioSource>();
     music->loop = true;
+    music->SetClip(engine::AudioClips::Define(kMenuMusic, 96.0f));
+    music->playOnActivate = true;
     manager->bgmAudioSource = music;
     manager->audioSource = engine::CreateObject("Effects", audio)->AddComponent<engine::AudioSource>();
+    manager->buttonSfx = engine::AudioClips::Define(kButtonClick, 0.2f);
 
     engine::CreateObject("LocalizationManager")->AddComponent<LocalizationManager>();
 
     engine::AudioMixer& mixer = engine::AudioSystem::Current().Mixer("Main");
     mixer.ExposeParameter(SettingManager::kSfxVolumeParameter, 0.0f);
     mixer.ExposeParameter(SettingManager::kMusicVolumeParameter, 0.0f);
-    engine::CreateObject("SettingManager")->AddComponent<SettingManager>()->audioMixer = &mixer;
+    auto* settings = engine::CreateObject("SettingManager")->AddComponent<SettingManager>();
+    settings->audioMixer = &mixer;
+    settings->superLowGraphicNotifLoc = LocText{"UI", "settings.superLowGraphicNotif"};
+
+    BuildAdsManager();
 
     UIManager* ui = BuildGlobalUi();
+    if (ui != nullptr) BuildGlobalCurrencyDisplays(*ui);
     if (engine::GameObject* loading = ui != nullptr ? ui->loadingScreenUi.Get() : nullptr)
         if (auto* screen = loading->GetComponent<LoadingScreenUI>())
             screen->locTableAndKeys = LocTableAndKeys{"UI", {"tips.1", "tips.2", "tips.3"}};

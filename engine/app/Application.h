@@ -19,7 +19,9 @@ struct Cursor {
 
 class Application {
 public:
-    static inline std::string version = "0.1.0";
+    // The program's version, told by the host at start (the app: its build's project
+    // version); empty until then.
+    static inline std::string version;
 
     static void Quit() { World::Current().Quit(); }
     // Opens an http or https link in the system browser; anything else is refused (see Url.h).

@@ -22,6 +22,8 @@ public:
     void SetEnabled(bool value);
     // Enabled, and its object active in the hierarchy, and not being destroyed.
     bool isActiveAndEnabled() const { return active_; }
+    // True once OnFirstFrame has run; nothing that waits for it (ticks, contacts) reaches the component before.
+    bool hadFirstFrame() const { return firstFrameDone_; }
 
     template <typename T>
     T* GetComponent() const;

@@ -56,9 +56,9 @@ RoutineHandle Scheduler::Begin(Entry entry) {
     entry.id = nextId_++;
     const std::uint64_t id = entry.id;
     routines_.push_back(std::move(entry));
-    // The first step runs now; the vector may grow while it runs, so look the entry up again.
-    Entry* e = FindEntry(id);
-    if (!Step(*e)) return {id};
+    // The first step runs now. A routine that ends in it still gets its handle, which
+    // simply reads as no longer running.
+    Step(*FindEntry(id));
     return {id};
 }
 

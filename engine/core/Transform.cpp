@@ -1,12 +1,20 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/support/Log.h"
 
 namespace engine {
+namespace {
+
+bool IsFinite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool IsFinite(const Quat& q) { return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w); }
+
+}  // namespace
 
 Mat4 Transform::localToWorldMatrix() const {
     Mat4 local = glm::translate(Mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
@@ -19,7 +27,26 @@ Vec3 Transform::position() const {
 }
 
 void Transform::SetPosition(const Vec3& world) {
-    localPosition = parent_ != nullptr ? parent_->InverseTransformPoint(world) : world;
+    if (!IsFinite(world)) {
+        Refuse(positionRefused_, "position", "the position asked for is not a finite number");
+        return;
+    }
+    if (parent_ == nullptr) {
+        localPosition = world;
+        positionRefused_ = false;
+        return;
+    }
+    // A parent scaled to zero on some axis maps every child point onto a plane: no local
+    // position gives back the world one, and the inverse would be NaN.
+    const Mat4 parentToWorld = parent_->localToWorldMatrix();
+    const float determinant = glm::determinant(glm::mat3(parentToWorld));
+    const Vec3 local = Vec3(glm::inverse(parentToWorld) * Vec4(world, 1.0f));
+    if (determinant == 0.0f || !std::isfinite(determinant) || !IsFinite(local)) {
+        Refuse(positionRefused_, "position", "its parent's transform cannot be inverted (scaled to zero?)");
+        return;
+    }
+    localPosition = local;
+    positionRefused_ = false;
 }
 
 Quat Transform::rotation() const {
@@ -27,7 +54,20 @@ Quat Transform::rotation() const {
 }
 
 void Transform::SetRotation(const Quat& world) {
-    localRotation = parent_ != nullptr ? glm::normalize(glm::inverse(parent_->rotation()) * world) : world;
+    const Quat local = parent_ != nullptr ? glm::normalize(glm::inverse(parent_->rotation()) * world) : world;
+    if (!IsFinite(local)) {
+        Refuse(rotationRefused_, "rotation", "the rotation asked for, or its parent's, is not a finite rotation");
+        return;
+    }
+    localRotation = local;
+    rotationRefused_ = false;
+}
+
+void Transform::Refuse(bool& reported, const char* what, const char* why) {
+    // A mover sets the pose every frame; one line per run of refusals is enough.
+    if (reported) return;
+    reported = true;
+    Log::Warning("Transform: \"" + owner_->Path() + "\" keeps its local " + what + ": " + why);
 }
 
 Vec3 Transform::lossyScale() const {

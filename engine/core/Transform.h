@@ -21,7 +21,8 @@ public:
     Quat localRotation = QuatIdentity();
     Vec3 localScale = kVecOne;
 
-    // World space.
+    // World space. A pose that cannot be reached (a parent scaled to zero, a NaN asked
+    // for) leaves the local pose as it was, with a log line: no NaN enters a transform.
     Vec3 position() const;
     void SetPosition(const Vec3& world);
     Quat rotation() const;
@@ -66,9 +67,14 @@ public:
 private:
     friend class GameObject;
     friend class World;
+    // Leaves the local pose as it was and says why, once until a set succeeds again.
+    void Refuse(bool& reported, const char* what, const char* why);
+
     GameObject* owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    bool positionRefused_ = false;
+    bool rotationRefused_ = false;
 };
 
 }  // namespace engine

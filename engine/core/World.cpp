@@ -63,10 +63,11 @@ void World::Step(float dt) {
     RunFixedSteps();
     // 5 tick
     Dispatch(tickList_, "Tick", [](Component& c) { c.Tick(); });
-    // 6 delayed calls, then routines
+    // 6 delayed calls, routines, then the services
     RunDelayedDestroys();
     scheduler_.RunDueInvokes();
     scheduler_.ResumeRoutines();
+    for (std::size_t i = 0; i < systems_.size(); ++i) Guarded("services", [&] { systems_[i]->ServiceStep(); });
     // 7, 8 animation and tweens
     for (std::size_t i = 0; i < systems_.size(); ++i) Guarded("animation", [&] { systems_[i]->Animate(); });
     for (std::size_t i = 0; i < systems_.size(); ++i) Guarded("tweens", [&] { systems_[i]->UpdateTweens(); });
@@ -124,17 +125,17 @@ void World::RunFirstFrames() {
 }
 
 void World::RunFixedSteps() {
-    fixedAccumulator_ += Time::deltaTime;
-    int steps = 0;
+    // Every step the game time needs runs, whatever the frame rate, so results never depend on it.
     const float frameDelta = Time::deltaTime;
-    while (fixedAccumulator_ + 1e-9 >= Time::fixedDeltaTime && steps < kMaxFixedStepsPerFrame) {
-        fixedAccumulator_ -= Time::fixedDeltaTime;
-        ++steps;
+    const double step = Time::fixedDeltaTime;
+    fixedAccumulator_ += std::min(double(frameDelta), kMaxFixedTimePerFrame);
+    while (fixedAccumulator_ + 1e-9 >= step) {
+        fixedAccumulator_ -= step;
         Time::deltaTime = Time::fixedDeltaTime;
+        for (std::size_t i = 0; i < systems_.size(); ++i) Guarded("physics", [&] { systems_[i]->BeginFixedStep(); });
         Dispatch(fixedList_, "FixedTick", [](Component& c) { c.FixedTick(); });
         for (std::size_t i = 0; i < systems_.size(); ++i) Guarded("physics", [&] { systems_[i]->FixedStep(); });
     }
-    if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = std::min(fixedAccumulator_, double(Time::fixedDeltaTime));
     Time::deltaTime = frameDelta;
 }
 
@@ -194,6 +195,18 @@ GameObject* World::Instantiate(const Prefab& prefab, const Vec3& position, const
         root->transform().SetRotation(rotation);
     }
     EndBatch(root != nullptr ? std::vector<GameObject*>{root} : std::vector<GameObject*>{});
+    return root;
+}
+
+GameObject* World::Instantiate(const Prefab& prefab, Scene& scene) {
+    if (!scene.isLoaded()) {
+        Log::Warning("Instantiate: scene \"" + scene.name() + "\" is not loaded; \"" + prefab.name + "\" is not made");
+        return nullptr;
+    }
+    // What the template and its first steps make without a parent lands in that scene too.
+    building_.push_back(&scene);
+    GameObject* root = Instantiate(prefab, nullptr);
+    building_.pop_back();
     return root;
 }
 

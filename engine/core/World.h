@@ -4,8 +4,10 @@
 //
 // A frame, World::Step(dt):
 //   1 time      2 input snapshot      3 OnFirstFrame of new components
-//   4 physics: fixed 1/50 s steps of game time (FixedTick, systems' fixed step)
-//   5 Tick      6 due delayed calls, then routines whose wait has ended
+//   4 physics: fixed 1/50 s steps of game time, as many as the frame's game time needs (at most
+//     one second's worth): systems' start of step, FixedTick, systems' fixed step
+//   5 Tick      6 due delayed calls, then routines whose wait has ended, then the
+//               services' step (the advertising service reports what it did)
 //   7 animation (systems)   8 tweens (systems)   9 LateTick, then systems that follow it (camera)
 //   10 scene operations advance   11 deferred destruction, systems' end of frame (save flush)
 #include <cstdint>
@@ -28,7 +30,9 @@ namespace engine {
 class WorldSystem {
 public:
     virtual ~WorldSystem() = default;
+    virtual void BeginFixedStep() {} // phase 4, before FixedTick
     virtual void FixedStep() {}      // phase 4, after FixedTick
+    virtual void ServiceStep() {}    // phase 6, after the routines; runs at any time scale
     virtual void Animate() {}        // phase 7
     virtual void UpdateTweens() {}   // phase 8
     virtual void AfterLateTick() {}  // phase 9, after every LateTick
@@ -42,7 +46,8 @@ struct ApplicationEvents {
 
 class World {
 public:
-    static constexpr int kMaxFixedStepsPerFrame = 5;
+    // A frame runs the fixed steps of at most this much game time; a longer frame drops the rest.
+    static constexpr double kMaxFixedTimePerFrame = 1.0;
     static constexpr int kSceneOperationFrames = 2;
     static constexpr const char* kPersistentSceneName = "DontDestroyOnLoad";
 
@@ -63,6 +68,9 @@ public:
     GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
     GameObject* Instantiate(const Prefab& prefab, GameObject* parent = nullptr);
     GameObject* Instantiate(const Prefab& prefab, const Vec3& position, const Quat& rotation, GameObject* parent = nullptr);
+    // As a root object of that scene (a spawner's own), whichever scene is active; null (logged)
+    // for a scene that is not loaded.
+    GameObject* Instantiate(const Prefab& prefab, Scene& scene);
     void Destroy(Object* object, float delay = 0.0f);
     void DestroyImmediate(Object* object);
     void DontDestroyOnLoad(GameObject* object);
@@ -122,14 +130,21 @@ public:
         return nullptr;
     }
 
-    // Internals used by GameObject, Component and Transform.
+private:
+    // The object model calls in through these; nothing else may.
+    friend class GameObject;
+    friend class Component;
+    friend class Transform;
+    // Read-only statistics for tests and benchmarks (defined in tests/support).
+    friend class WorldProbe;
+
     void Attach(GameObject& go, Component& component, std::uint8_t dispatch);
     void SetActive(GameObject& go, bool value);
     void SetEnabled(Component& component, bool value);
     void Reparent(GameObject& go, GameObject* newParent);
+    // Components in the Tick list that are active.
     std::size_t TickingCount() const;
 
-private:
     struct PendingDestroy {
         Ref<Object> object;
         double due;

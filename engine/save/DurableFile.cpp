@@ -43,11 +43,24 @@ FileResult FileResult::Fail(std::string_view what, int errorNumber) {
 
 FileRead ReadWholeFile(const std::filesystem::path& path, std::size_t maxBytes) {
     FileRead read;
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // O_NONBLOCK: opening a pipe with no writer would otherwise wait for one for good.
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (!fd.Valid()) {
-        if (errno == ENOENT) return read;
-        read.status = ReadStatus::Unreadable;
+        // ENOTDIR: a folder on the way is a file, so there is no such file either.
+        if (errno == ENOENT || errno == ENOTDIR) return read;
+        read.status = ReadStatus::Inaccessible;
         read.error = FileResult::Fail("open", errno).error;
+        return read;
+    }
+    struct stat info {};
+    if (::fstat(fd.Get(), &info) != 0) {
+        read.status = ReadStatus::Unreadable;
+        read.error = FileResult::Fail("fstat", errno).error;
+        return read;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        read.status = ReadStatus::Unreadable;
+        read.error = S_ISDIR(info.st_mode) ? "a directory, not a file" : "not a regular file";
         return read;
     }
     char buffer[16384];

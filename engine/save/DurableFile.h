@@ -14,7 +14,16 @@ struct FileResult {
     static FileResult Fail(std::string_view what, int errorNumber);
 };
 
-enum class ReadStatus { Read, Absent, Unreadable };
+enum class ReadStatus {
+    Read,
+    Absent,
+    // Opened, but what it holds is not a file's bytes to use: not a regular file (a pipe,
+    // a directory, a device), larger than asked for, or a read error part way.
+    Unreadable,
+    // There, but it could not be opened (permission denied, for instance): nothing is known
+    // of its contents.
+    Inaccessible,
+};
 
 struct FileRead {
     ReadStatus status = ReadStatus::Absent;
@@ -22,7 +31,8 @@ struct FileRead {
     std::string error;
 };
 
-// Reads a whole file; a file larger than maxBytes is Unreadable.
+// Reads a whole regular file. It never blocks on what is not one: a pipe or a device is
+// opened without waiting and reported Unreadable. A file larger than maxBytes is Unreadable.
 FileRead ReadWholeFile(const std::filesystem::path& path, std::size_t maxBytes);
 
 // Creates or truncates the file, writes every byte and fsyncs it before closing.

@@ -2,9 +2,24 @@
 
 #include <cstdint>
 
+#include "engine/save/SaveFileRecords.h"
 #include "engine/support/Log.h"
 
 namespace engine {
+
+#define ENGINE_BUILD_SAVE_FILE_KIND(T)                                 \
+    template void SaveFile::Save<T>(const std::string&, const T&); \
+    template T SaveFile::Load<T>(const std::string&, const T&);
+ENGINE_BUILD_SAVE_FILE_KIND(std::int32_t)
+ENGINE_BUILD_SAVE_FILE_KIND(std::int64_t)
+ENGINE_BUILD_SAVE_FILE_KIND(bool)
+ENGINE_BUILD_SAVE_FILE_KIND(float)
+ENGINE_BUILD_SAVE_FILE_KIND(double)
+ENGINE_BUILD_SAVE_FILE_KIND(std::string)
+ENGINE_BUILD_SAVE_FILE_KIND(DateTime)
+ENGINE_BUILD_SAVE_FILE_KIND(SaveFile::TextList)
+ENGINE_BUILD_SAVE_FILE_KIND(SaveFile::CountsByText)
+#undef ENGINE_BUILD_SAVE_FILE_KIND
 
 bool SaveFile::KeyExists(const std::string& key) {
     const SaveStore* store = SaveStore::Current();

@@ -31,6 +31,13 @@ private:
     std::string lastError_;
 };
 
+class PosixFileReader final : public SaveStore::FileReader {
+public:
+    FileRead Read(const std::filesystem::path& path, std::size_t maxBytes) override {
+        return ReadWholeFile(path, maxBytes);
+    }
+};
+
 struct CurrentStore {
     SaveStore* store = nullptr;
     std::uint64_t generation = 0;
@@ -91,7 +98,9 @@ std::string CompactUtcStamp() {
 }  // namespace
 
 SaveStore::SaveStore(std::filesystem::path directory)
-    : directory_(std::move(directory)), writer_(std::make_unique<PosixFileWriter>()) {}
+    : directory_(std::move(directory)),
+      writer_(std::make_unique<PosixFileWriter>()),
+      reader_(std::make_unique<PosixFileReader>()) {}
 
 SaveStore::~SaveStore() {
     if (CurrentSlot().store == this) SetCurrent(nullptr);
@@ -110,6 +119,10 @@ std::uint64_t SaveStore::CurrentGeneration() { return CurrentSlot().generation; 
 
 void SaveStore::SetWriterForTesting(std::unique_ptr<FileWriter> writer) {
     writer_ = writer ? std::move(writer) : std::make_unique<PosixFileWriter>();
+}
+
+void SaveStore::SetReaderForTesting(std::unique_ptr<FileReader> reader) {
+    reader_ = reader ? std::move(reader) : std::make_unique<PosixFileReader>();
 }
 
 const nlohmann::json* SaveStore::Find(const std::string& key) const {
@@ -154,7 +167,8 @@ void SaveStore::DeleteFile() {
         }
     }
     if (removedAll) {
-        writesBlocked_ = false;
+        writesBlockedBy_.clear();
+        lastWriteError_.clear();
         (void)SyncDirectory(directory_);  // a directory that never existed is fine
     } else {
         // What is left on disk is overwritten by an empty document at the next flush.
@@ -163,8 +177,15 @@ void SaveStore::DeleteFile() {
 }
 
 SaveStore::Candidate SaveStore::TryLoad(const std::filesystem::path& path) {
-    FileRead read = ReadWholeFile(path, kMaxFileBytes);
+    FileRead read = reader_->Read(path, kMaxFileBytes);
     if (read.status == ReadStatus::Absent) return Candidate::Absent;
+    if (read.status == ReadStatus::Inaccessible) {
+        // Nothing is known of what it holds, so it is not ours to move or replace.
+        Log::Error("SaveFile: " + path.string() + " is there but cannot be opened (" + read.error +
+                   "); it is left as it is and nothing is saved this session");
+        BlockWrites(path.filename().string() + " cannot be opened (" + read.error + ")");
+        return Candidate::Bad;
+    }
     if (read.status == ReadStatus::Unreadable) {
         MoveAside(path, "cannot be read: " + read.error);
         return Candidate::Bad;
@@ -209,17 +230,23 @@ bool SaveStore::MoveAside(const std::filesystem::path& path, const std::string& 
     }
     if (path.filename() == kFileName) {
         // Writing now would rename over the only copy of the player's progress.
-        writesBlocked_ = true;
         Log::Error("SaveFile: changes will not be written this session");
+        BlockWrites("the unusable " + std::string(kFileName) + " could not be kept aside");
     }
     return false;
+}
+
+void SaveStore::BlockWrites(std::string reason) {
+    if (writesBlockedBy_.empty()) writesBlockedBy_ = std::move(reason);
 }
 
 void SaveStore::Open() {
     document_ = nlohmann::json::object();
     dirty_ = false;
-    writesBlocked_ = false;
+    writesBlockedBy_.clear();
     failedFlushes_ = 0;
+    failedBackups_ = 0;
+    lastWriteError_.clear();
     if (IsMemoryOnly()) return;
 
     const std::filesystem::path main = FilePath();
@@ -276,11 +303,21 @@ void SaveStore::RefreshBackup() {
     if (staged.ok) staged = ReplaceFile(staging, backup);
     if (!staged.ok) {
         (void)RemoveFile(staging);
-        if (failedFlushes_ == 0) Log::Warning("SaveFile: could not refresh the backup (" + staged.error + ")");
+        // Like a failed write: one line per run of failures, not one per flush.
+        if (failedBackups_ == 0)
+            Log::Warning("SaveFile: could not refresh the backup " + backup.filename().string() + " (" + staged.error +
+                         "); the save itself goes on");
+        ++failedBackups_;
+        return;
+    }
+    if (failedBackups_ > 0) {
+        Log::Info("SaveFile: backup refreshed after " + std::to_string(failedBackups_) + " failed attempts");
+        failedBackups_ = 0;
     }
 }
 
 bool SaveStore::FailFlush(const std::string& reason) {
+    lastWriteError_ = reason;
     // A full disk would otherwise log every frame; one line per run of failures.
     if (failedFlushes_ == 0)
         Log::Error("SaveFile: could not write " + FilePath().string() + " (" + reason +
@@ -295,7 +332,11 @@ bool SaveStore::Flush() {
         dirty_ = false;
         return true;
     }
-    if (writesBlocked_) return FailFlush("the unusable save.json could not be kept aside");
+    if (!writesBlockedBy_.empty()) {
+        // Said once when the block began; the player hears it again when the game ends.
+        lastWriteError_ = writesBlockedBy_;
+        return false;
+    }
 
     std::error_code error;
     std::filesystem::create_directories(directory_, error);
@@ -303,6 +344,8 @@ bool SaveStore::Flush() {
 
     const std::filesystem::path main = FilePath();
     const std::filesystem::path temporary = main.string() + ".tmp";
+    // A leftover of a crash, or anything else put there (opening a pipe to write would wait).
+    (void)RemoveFile(temporary);
     if (!writer_->Write(temporary, Serialize())) {
         (void)RemoveFile(temporary);
         const std::string why = writer_->LastError();
@@ -321,6 +364,7 @@ bool SaveStore::Flush() {
         Log::Info("SaveFile: " + main.string() + " written after " + std::to_string(failedFlushes_) + " failed attempts");
         failedFlushes_ = 0;
     }
+    lastWriteError_.clear();
     dirty_ = false;
     return true;
 }

@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/save/DurableFile.h"
 #include "engine/save/SaveCodec.h"
 
 namespace engine {
@@ -26,6 +27,12 @@ public:
         // Why the last Write failed, for the log line.
         virtual std::string LastError() const { return {}; }
     };
+    // The reader of save.json and its backup. Tests replace it to fail an open as the
+    // system would (a file they cannot make unreadable when run as root).
+    struct FileReader {
+        virtual ~FileReader() = default;
+        virtual FileRead Read(const std::filesystem::path& path, std::size_t maxBytes) = 0;
+    };
 
     static constexpr const char* kFileName = "save.json";
 
@@ -35,9 +42,11 @@ public:
     SaveStore(const SaveStore&) = delete;
     SaveStore& operator=(const SaveStore&) = delete;
 
-    // Loads save.json. A file that does not parse, or whose top level is not an
-    // object, is moved aside as save.json.corrupt-<UTC time> and the backup is tried;
-    // failing that the document starts empty. Never throws; each case logs.
+    // Loads save.json. A file that does not parse, whose top level is not an object, or
+    // that is not a regular file at all, is moved aside as save.json.corrupt-<UTC time>
+    // and the backup is tried; failing that the document starts empty. A file that is
+    // there but cannot be opened is left as it is and nothing is written this session
+    // (the backup is still read). Never throws; each case logs once.
     void Open();
 
     template <class T>
@@ -74,17 +83,20 @@ public:
     // failed write leaves the old file whole, is logged and keeps the store dirty so
     // the next Flush tries again.
     bool Flush();
+    // Why the latest Flush could not write; empty when it wrote or had nothing to write.
+    const std::string& LastWriteError() const { return lastWriteError_; }
 
     const nlohmann::json& Document() const { return document_; }
     const std::filesystem::path& Directory() const { return directory_; }
     bool IsMemoryOnly() const { return directory_.empty(); }
     std::filesystem::path FilePath() const;
 
-    // nullptr restores the POSIX writer.
+    // nullptr restores the POSIX writer or reader.
     void SetWriterForTesting(std::unique_ptr<FileWriter> writer);
+    void SetReaderForTesting(std::unique_ptr<FileReader> reader);
 
-    // The store the SaveFile facade reaches; the World sets it. A store clears it
-    // when it is destroyed while current.
+    // The store the SaveFile facade reaches; the host sets it (the app's session, a test's
+    // fixture). A store clears it when it is destroyed while current.
     static SaveStore* Current();
     static void SetCurrent(SaveStore* store);
     // Counts SetCurrent calls, so the facade can log a dropped save once per gap.
@@ -98,6 +110,7 @@ private:
     void ReportWrongType(const std::string& key, const std::string& expected, const nlohmann::json& stored) const;
     Candidate TryLoad(const std::filesystem::path& path);
     bool MoveAside(const std::filesystem::path& path, const std::string& reason);
+    void BlockWrites(std::string reason);
     void RefreshBackup();
     std::string Serialize();
     bool FailFlush(const std::string& reason);
@@ -105,10 +118,14 @@ private:
     std::filesystem::path directory_;
     nlohmann::json document_ = nlohmann::json::object();
     bool dirty_ = false;
-    // Set when an unusable save.json could not be moved aside: writing would destroy it.
-    bool writesBlocked_ = false;
+    // Why nothing may be written this session (a save.json that could not be opened or
+    // moved aside: writing would replace it); empty when writes go ahead.
+    std::string writesBlockedBy_;
     int failedFlushes_ = 0;
+    int failedBackups_ = 0;
+    std::string lastWriteError_;
     std::unique_ptr<FileWriter> writer_;
+    std::unique_ptr<FileReader> reader_;
 };
 
 }  // namespace engine

@@ -18,20 +18,23 @@
 #include "engine/events/Event.h"
 #include "engine/routines/Routine.h"
 #include "game/core/Enums.h"
-#include "game/core/records/BossSo.h"
-#include "game/core/records/CheckpointSo.h"
-#include "game/core/records/CurrencySo.h"
-#include "game/core/records/LevelSO.h"
-#include "game/core/records/PlayableCharacterSo.h"
-#include "game/core/records/RaritySo.h"
 #include "game/core/records/RecordValues.h"
-#include "game/core/records/SceneSO.h"
-#include "game/core/records/SkillSo.h"
-#include "game/core/records/SkinSo.h"
-#include "game/core/records/TreasureSo.h"
-#include "game/core/records/VIPLevelSo.h"
 
 namespace game {
+
+// The records it points to; a file that reads their fields includes their headers.
+struct BaseSo;
+struct BossSo;
+struct CheckpointSo;
+struct CurrencySo;
+struct LevelSO;
+struct PlayableCharacterSo;
+struct RaritySo;
+struct SceneSO;
+struct SkillSo;
+struct SkinSo;
+struct TreasureSo;
+struct VIPLevelSo;
 
 // An ordered list of record ids without duplicates.
 using IdList = std::vector<std::string>;
@@ -262,13 +265,20 @@ public:
     void ApplyCurCharSkin();
 
     // --- scenes (GameManagerScenes.cpp) ---
-    // A call while a switch is running is ignored (logged).
+    // A call while a switch is running is kept (the latest one, with its callback and music
+    // flag) and runs when that switch ends; one for the scene the running switch already goes
+    // to is ignored (logged).
     void SwitchScene(const std::string& sceneToLoad, Callback onSceneLoadedAction = {}, bool resetMusic = false);
     void LoadSceneAsync(const std::string& sceneName, Callback onSceneLoaded = {});
     void UnloadSceneAsync(const std::string& sceneName, Callback onSceneUnloaded = {});
     void GoToMenu();
+    // Ignored (logged) while a switch is running.
     void RestartScene();
+    // Toggles the pause.
     void PauseGame();
+    // Pausing stops time; unpausing brings back the time scale from before the pause (another
+    // writer's slow motion, say). Asking for the state it is in already does nothing.
+    void PauseGame(bool pause);
     void EnableCursor();
     bool IsSwitchingScene() const;
 
@@ -283,8 +293,17 @@ private:
     engine::Routine UnloadSceneRoutine(std::string sceneName, Callback onSceneUnloaded);
     engine::Routine ApplySkinsRoutine();
 
+    struct SwitchRequest {
+        std::string sceneToLoad;
+        Callback onSceneLoadedAction;
+        bool resetMusic = false;
+    };
+
     bool switchRunning_ = false;
     engine::RoutineHandle switchRoutine_;
+    std::string switchTarget_;  // where the running switch goes
+    std::optional<SwitchRequest> queuedSwitch_;
+    float timeScaleBeforePause_ = 1.0f;
     // Stored skin ids read at load time, per character (PlayableCharacters value), kept until
     // applied so a save-all before that writes them back instead of the designer skins.
     std::array<std::optional<std::string>, kCharacterCount> pendingSkinIds_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/ads/AdService.h"
 #include "engine/core/Objects.h"
 #include "engine/support/Guard.h"
 #include "engine/support/Log.h"
@@ -250,8 +251,8 @@ void UIManager::EnablePlayerHud(bool enable) {
 
 void UIManager::TestCall() {
 #if defined(DUSKFALL_DEV_BUILD) && DUSKFALL_DEV_BUILD
-    if (openAdDeveloperScreen) {
-        engine::Guarded("advertising developer screen", openAdDeveloperScreen);
+    if (engine::AdService* service = engine::AdService::Current()) {
+        service->ShowDeveloperScreen();
     } else {
         engine::Log::Warning("UIManager: no advertising service to open its developer screen");
     }
@@ -259,6 +260,8 @@ void UIManager::TestCall() {
     engine::Log::Info("UIManager: the advertising developer screen is only in developer builds");
 #endif
 }
+
+void UIManager::ShowRechargeLifeUI() { SetObjectVisible(rechargeLifeUI, true, "life refill window"); }
 
 // --- GlobalScreens ---
 

@@ -9,12 +9,14 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/InterfaceRef.h"
 #include "engine/support/Math.h"
 #include "engine/core/Object.h"
 #include "engine/routines/Routine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/ServiceHooks.h"
+#include "game/ui/CurrencyNotifier.h"
 #include "game/ui/PopUpMessage.h"
 
 namespace game {
@@ -34,17 +36,14 @@ public:
     engine::Ref<PopUpMessage> popUpMessageCanvas;
     engine::Ref<engine::GameObject> loadingScreenUi;
     engine::Ref<engine::GameObject> savingIndicatorUI;
-    // The currency pop-ups and the life refill window are built by the progression screens;
-    // this layer only holds their objects.
-    engine::Ref<engine::GameObject> notifCurrencyUIGem;
-    engine::Ref<engine::GameObject> notifCurrencyUIVIpXp;
+    // The gain pop-ups and the life refill window are built by the progression displays;
+    // this layer holds the pop-ups by what they do and the window by its object.
+    engine::InterfaceRef<CurrencyNotifier> notifCurrencyUIGem;
+    engine::InterfaceRef<CurrencyNotifier> notifCurrencyUIVIpXp;
     engine::Ref<engine::GameObject> rechargeLifeUI;
     engine::Ref<engine::Animator> sceneTransAnim;  // has the states kFadeIn and kFadeOut
     engine::Ref<engine::Text> sceneTransMessageText;
     engine::Ref<engine::Image> sceneTransColor;
-
-    // Opens the advertising service's developer screen; set by that service.
-    Action openAdDeveloperScreen;
 
     void OnCreate() override;
     void OnDestroyed() override;
@@ -92,6 +91,9 @@ public:
 
     // Developer builds only: the advertising service's own debug screen.
     void TestCall();
+
+    // Switches the life refill window on (it redraws itself then); logged when there is none.
+    void ShowRechargeLifeUI();
 
     // --- GlobalScreens ---
     void SetLoadingScreenVisible(bool visible) override;

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "RunProgram.h"
+#include "support/TempDir.h"
 
 using e2e::RunDuskfall;
-using e2e::TempDir;
+using testing_support::TempDir;
 
 TEST(CliTest, TheGameBootsIntoTheMainMenu) {
     TempDir save;
@@ -17,7 +18,10 @@ TEST(CliTest, TheGameBootsIntoTheMainMenu) {
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("scenes: Base Scene, SCENE Inventory (active)\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("Main Menu\n"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("Canvas\nCanvas/Title\nCanvas/SettingsPanel\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Canvas\nCanvas/Title\nCanvas/ButtonSettings\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Canvas/Version\n"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("Canvas/SettingsPanel"), std::string::npos)
+        << "the settings panel starts closed:\n" << r.out;
     EXPECT_NE(r.out.find("GameManager\n"), std::string::npos) << "the persistent scene lists the managers";
 }
 
@@ -43,7 +47,7 @@ TEST(CliTest, ABadLineStopsTheRunWithItsNumber) {
 
 TEST(CliTest, ScriptFromAFileAndQuitEndsEarly) {
     TempDir dir;
-    const std::string script = dir.path() + "/route.txt";
+    const std::string script = dir / "route.txt";
     FILE* f = std::fopen(script.c_str(), "w");
     ASSERT_NE(f, nullptr);
     std::fputs("frames 3\nquit\ndance\n", f);
@@ -70,5 +74,5 @@ TEST(CliTest, DemoAndVersionRun) {
     EXPECT_NE(demo.out.find("SCENE Inventory (active)"), std::string::npos) << demo.out;
     const auto version = RunDuskfall({"version"});
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out.rfind("duskfall ", 0), 0u);
+    EXPECT_EQ(version.out, "duskfall " E2E_PROJECT_VERSION "\n") << "the version is the build's project version";
 }

@@ -21,6 +21,13 @@ std::string Joined(const std::vector<layers::Violation>& found) {
     return all;
 }
 
+// "file:line" of each violation.
+std::vector<std::string> Places(const std::vector<layers::Violation>& found) {
+    std::vector<std::string> where;
+    for (const auto& v : found) where.push_back(v.file + ":" + std::to_string(v.line));
+    return where;
+}
+
 TEST(LayerCheck, TheSourceTreeKeepsItsLayers) {
     const auto found = layers::CheckTree(DUSKFALL_SOURCE_DIR);
     EXPECT_TRUE(found.empty()) << Joined(found);
@@ -42,10 +49,22 @@ TEST(LayerCheck, NamesFileAndLineOfEveryWrongWayInclude) {
     Write(root, "game/services/Uses.cpp", "#include \"content/Scenes.h\"\n");
 
     const auto found = layers::CheckTree(root);
-    std::vector<std::string> where;
-    for (const auto& v : found) where.push_back(v.file + ":" + std::to_string(v.line));
-    EXPECT_EQ(where, (std::vector<std::string>{"engine/audio/Mixer.h:3", "game/core/Hook.cpp:1",
-                                               "game/level/Level.cpp:2", "game/services/Uses.cpp:1"}))
+    EXPECT_EQ(Places(found), (std::vector<std::string>{"engine/audio/Mixer.h:3", "game/core/Hook.cpp:1",
+                                                      "game/level/Level.cpp:2", "game/services/Uses.cpp:1"}))
+        << Joined(found);
+}
+
+TEST(LayerCheck, OnlyPhysicsSourcesSeeBullet) {
+    testing_support::TempDir dir("layers");
+    const fs::path root = dir.path();
+    Write(root, "engine/physics/CollisionWorld.cpp", "#include <btBulletCollisionCommon.h>\n");
+    Write(root, "engine/physics/CollisionWorld.h", "#pragma once\n#include <LinearMath/btVector3.h>\n");
+    Write(root, "engine/core/World.cpp", "#include <BulletCollision/CollisionShapes/btBoxShape.h>\n");
+    Write(root, "game/player/Mover.cpp", "#include <vector>\n#include <btBulletCollisionCommon.h>\n");
+
+    const auto found = layers::CheckTree(root);
+    EXPECT_EQ(Places(found), (std::vector<std::string>{"engine/core/World.cpp:1", "engine/physics/CollisionWorld.h:2",
+                                                      "game/player/Mover.cpp:2"}))
         << Joined(found);
 }
 

@@ -99,6 +99,8 @@ std::vector<std::vector<std::string>> Loops(const std::map<std::string, std::set
 
 std::vector<Violation> CheckTree(const fs::path& root) {
     static const std::regex kInclude(R"re(^\s*#\s*include\s*"([^"]+)")re");
+    // Bullet stays behind engine/physics: only its sources include it, never a header.
+    static const std::regex kBullet(R"re(^\s*#\s*include\s*<((bt\w*|Bullet\w*/[^>]*|LinearMath/[^>]*)\.h)>)re");
     std::vector<Violation> out;
     std::map<std::string, std::set<std::string>> engineGraph;
     std::vector<fs::path> files;
@@ -118,6 +120,12 @@ std::vector<Violation> CheckTree(const fs::path& root) {
         while (std::getline(in, text)) {
             ++lineNo;
             std::smatch m;
+            if (std::regex_search(text, m, kBullet)) {
+                const bool physicsSource = from->engineFolder == "physics" && file.extension() == ".cpp";
+                if (!physicsSource)
+                    out.push_back({rel.string(), lineNo, "only engine/physics sources include Bullet (" + m[1].str() + ")"});
+                continue;
+            }
             if (!std::regex_search(text, m, kInclude)) continue;
             fs::path target = m[1].str();
             // A path that does not start at a top folder is relative to the including file.

@@ -1,6 +1,7 @@
 #pragma once
 // The include rules of the source tree: engine knows nothing above it; each game subsystem
-// uses only those before it; content and app sit on top; engine folders depend one way.
+// uses only those before it; content and app sit on top; engine folders depend one way; only
+// engine/physics sources include Bullet.
 #include <filesystem>
 #include <string>
 #include <vector>

@@ -1,28 +1,15 @@
 #include "support/SaveWorldFixture.h"
 
-#include <unistd.h>
-
 #include "engine/save/SaveFlushSystem.h"
 
 namespace testing_support {
 
-SaveWorldFixture::SaveWorldFixture(const std::string& label) {
-    static int counter = 0;
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = std::filesystem::temp_directory_path() /
-           ("duskfall-" + label + "-" + std::to_string(::getpid()) + "-" + (info != nullptr ? info->name() : "") +
-            "-" + std::to_string(++counter));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    OpenStore();
-}
+SaveWorldFixture::SaveWorldFixture(const std::string& label) : folder_(label), dir_(folder_.path()) { OpenStore(); }
 
 SaveWorldFixture::~SaveWorldFixture() {
     world_.reset();
     engine::SaveStore::SetCurrent(nullptr);
     store_.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
 }
 
 void SaveWorldFixture::OpenStore() {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/save/SaveStore.h"
+#include "support/TempDir.h"
 #include "support/WorldFixture.h"
 
 namespace testing_support {
@@ -25,6 +26,10 @@ protected:
     // A second store over the same directory: what the file on disk holds.
     std::unique_ptr<engine::SaveStore> ReadBack() const;
 
+private:
+    TempDir folder_;
+
+protected:
     std::filesystem::path dir_;
     std::unique_ptr<engine::SaveStore> store_;
 

@@ -26,7 +26,8 @@ public:
         json parsed;
         try {
             parsed = json::parse(document.text);
-        } catch (const json::parse_error& e) {
+        } catch (const json::exception& e) {
+            // Syntax errors, and numbers past what a double holds ("1e400").
             FileWarning(document.fileName, std::string("not valid JSON (") + Reason(e) + "); file skipped");
             return;
         }
@@ -105,7 +106,8 @@ private:
             RecordFieldReader reader(object, site);
             kind.visit(*record, reader);
             reader.WarnUnknownKeys();
-        } catch (const RecordFieldError& e) {
+        } catch (const std::exception& e) {
+            // RecordFieldError names the field; anything else still costs only this record.
             FileWarning(file, site.record + ": " + e.what() + "; record skipped");
             return;
         }

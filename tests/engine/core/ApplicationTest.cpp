@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 
 #include "engine/app/Application.h"
 #include "engine/save/SaveFile.h"
 #include "engine/save/SaveFlushSystem.h"
 #include "engine/support/Clock.h"
+#include "support/TempDir.h"
 #include "support/WorldFixture.h"
 
 using namespace engine;
@@ -17,8 +16,8 @@ namespace {
 class ApplicationTest : public testing_support::WorldFixture {};
 
 TEST_F(ApplicationTest, HostEventsReachListenersAndQuitFlushesTheSaveOnce) {
-    const auto dir = std::filesystem::temp_directory_path() / ("duskfall-app-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
+    const testing_support::TempDir folder("app");
+    const std::filesystem::path& dir = folder.path();
     SaveStore store(dir);
     store.Open();
     SaveStore::SetCurrent(&store);
@@ -46,7 +45,6 @@ TEST_F(ApplicationTest, HostEventsReachListenersAndQuitFlushesTheSaveOnce) {
     reread.Open();
     EXPECT_EQ(reread.Load("EXIT_MARK", 0), 7);
     SaveStore::SetCurrent(nullptr);
-    std::filesystem::remove_all(dir);
 }
 
 TEST(ClockTest, DateTimesAreUtcIsoTextAndBadTextIsRefused) {

@@ -3,6 +3,7 @@
 #include "Recorder.h"
 #include "engine/core/Objects.h"
 #include "support/WorldFixture.h"
+#include "support/WorldProbe.h"
 
 using namespace engine;
 using testing_support::Journal;
@@ -158,7 +159,7 @@ TEST_F(LifecycleTest, OnlyComponentsThatTickAreDispatched) {
         go->AddComponent<Idle>();
         if (i % 10 == 0) go->AddComponent<Ticker>();
     }
-    EXPECT_EQ(world().TickingCount(), 10u);
+    EXPECT_EQ(WorldProbe::TickingCount(world()), 10u);
 }
 
 class Thrower : public Component {

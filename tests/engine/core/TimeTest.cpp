@@ -42,10 +42,17 @@ TEST_F(TimeTest, FixedStepsRunAtFiftyHertzOfGameTime) {
     EXPECT_EQ(p->ticks, 180) << "frames still tick";
 }
 
-TEST_F(TimeTest, ALongFrameRunsOnlyAFewFixedSteps) {
+TEST_F(TimeTest, ALongFrameRunsEveryStepItsGameTimeNeedsUpToOneSecond) {
     auto* p = CreateObject("body")->AddComponent<Physical>();
-    world().Step(2.0f);
-    EXPECT_EQ(p->fixed, World::kMaxFixedStepsPerFrame);
+    for (int i = 0; i < 10; ++i) world().Step(0.2f);  // 5 frames a second
+    EXPECT_EQ(p->fixed, 100) << "two seconds of game time are a hundred steps at any frame rate";
+    EXPECT_FLOAT_EQ(p->stepDelta, 0.02f) << "FixedTick sees its own step";
+    EXPECT_FLOAT_EQ(Time::deltaTime, 0.2f) << "the frame keeps its own time outside the steps";
+
+    world().Step(3.0f);
+    EXPECT_EQ(p->fixed, 150) << "a frame runs at most one second of steps";
+    world().Step(0.02f);
+    EXPECT_EQ(p->fixed, 151) << "what a long frame drops does not pile up";
 }
 
 TEST_F(TimeTest, KeysGoDownAndUpForOneFrameEach) {

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -7,6 +6,7 @@
 
 #include "engine/localization/Localization.h"
 #include "engine/localization/StringTables.h"
+#include "support/TempDir.h"
 #include "engine/support/Log.h"
 
 namespace engine {
@@ -14,24 +14,13 @@ namespace {
 
 class LocFolder {
 public:
-    LocFolder() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        path_ = std::filesystem::temp_directory_path() /
-                ("duskfall-loc-" + std::to_string(::getpid()) + "-" + info->name());
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~LocFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
     void Write(const std::string& name, const std::string& text) const {
-        std::ofstream(path_ / name, std::ios::binary) << text;
+        std::ofstream(dir_ / name, std::ios::binary) << text;
     }
-    const std::filesystem::path& path() const { return path_; }
+    const std::filesystem::path& path() const { return dir_.path(); }
 
 private:
-    std::filesystem::path path_;
+    testing_support::TempDir dir_{"loc"};
 };
 
 TEST(LocalizationTablesTest, LoadsBothLocalesFromTheFolderInTheirFixedOrder) {

@@ -86,8 +86,10 @@ TEST(SaveStoreMemoryOnly, NeverTouchesTheDisk) {
     EXPECT_TRUE(FileNames(dir.Path()).empty());
 }
 
-TEST(SaveLocation, PrefersTheGameVariableThenXdgThenHome) {
-    const char* names[] = {"DUSKFALL_SAVE_DIR", "XDG_DATA_HOME", "HOME"};
+// The folder and variable names are the program's, handed in; none is built into the engine.
+TEST(SaveLocation, PrefersTheProgramsVariableThenXdgThenHome) {
+    const SaveFolderNames program{"nightgame", "NIGHTGAME_SAVE_DIR"};
+    const char* names[] = {"NIGHTGAME_SAVE_DIR", "XDG_DATA_HOME", "HOME"};
     std::vector<std::optional<std::string>> saved;
     for (const char* name : names) {
         const char* value = std::getenv(name);
@@ -101,10 +103,10 @@ TEST(SaveLocation, PrefersTheGameVariableThenXdgThenHome) {
     };
     const std::vector<Case> cases = {
         {"/srv/saves", "/xdg", "/home/p", "/srv/saves"},
-        {nullptr, "/xdg", "/home/p", "/xdg/duskfall"},
-        {"", "/xdg", "/home/p", "/xdg/duskfall"},
-        {nullptr, nullptr, "/home/p", "/home/p/.local/share/duskfall"},
-        {nullptr, "relative/xdg", "/home/p", "/home/p/.local/share/duskfall"},
+        {nullptr, "/xdg", "/home/p", "/xdg/nightgame"},
+        {"", "/xdg", "/home/p", "/xdg/nightgame"},
+        {nullptr, nullptr, "/home/p", "/home/p/.local/share/nightgame"},
+        {nullptr, "relative/xdg", "/home/p", "/home/p/.local/share/nightgame"},
         {nullptr, nullptr, nullptr, ""},
     };
     for (const Case& c : cases) {
@@ -113,7 +115,7 @@ TEST(SaveLocation, PrefersTheGameVariableThenXdgThenHome) {
             if (values[i]) ::setenv(names[i], values[i], 1);
             else ::unsetenv(names[i]);
         }
-        EXPECT_EQ(DefaultSaveDirectory(), c.expected) << c.expected;
+        EXPECT_EQ(DefaultSaveDirectory(program), c.expected) << c.expected;
     }
     for (int i = 0; i < 3; ++i) {
         if (saved[i]) ::setenv(names[i], saved[i]->c_str(), 1);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "engine/save/SaveStore.h"
 #include "engine/support/Log.h"
@@ -57,6 +58,7 @@ TEST(SaveStoreDurability, AWriteFailingHalfwayKeepsTheOldFileAndIsRetriedAtTheNe
         EXPECT_TRUE(store.IsDirty());
         EXPECT_EQ(log.Count("could not write"), 1) << "one line per run of failures, not one per frame";
         EXPECT_TRUE(log.Contains("No space left on device"));
+        EXPECT_EQ(store.LastWriteError(), "save.json.tmp: write: No space left on device");
     }
     EXPECT_EQ(ReadBytes(saveFile), before);
     EXPECT_EQ(FileNames(saveFile.parent_path()), std::vector<std::string>{"save.json"}) << "the half file is removed";
@@ -74,12 +76,63 @@ TEST(SaveStoreDurability, AWriteFailingHalfwayKeepsTheOldFileAndIsRetriedAtTheNe
     LogCapture log;
     EXPECT_TRUE(store.Flush());
     EXPECT_FALSE(store.IsDirty());
+    EXPECT_TRUE(store.LastWriteError().empty());
     EXPECT_TRUE(log.Contains("written after 2 failed attempts"));
     EXPECT_EQ(ReadBytes(saveFile.string() + ".bak"), before);
     EXPECT_FALSE(std::filesystem::exists(saveFile.string() + ".tmp"));
     SaveStore reopened(saveFile.parent_path());
     reopened.Open();
     EXPECT_EQ(reopened.Load<std::int64_t>("MONEY", 0), 250);
+}
+
+// The backup is a second copy; failing to refresh it must not stop the save, nor fill the
+// log with one line per frame that saves.
+TEST(SaveStoreDurability, ABackupThatCannotBeRefreshedIsReportedOncePerRunOfFailures) {
+    TempSaveDirectory dir;
+    SaveStore store(dir.Path());
+    store.Open();
+    store.Save<std::int64_t>("MONEY", 1);
+    ASSERT_TRUE(store.Flush());
+    // A directory in the backup's place: no file can be renamed over it.
+    std::filesystem::create_directories(dir / "save.json.bak" / "in the way");
+
+    LogCapture log;
+    for (std::int64_t money = 2; money <= 4; ++money) {
+        store.Save<std::int64_t>("MONEY", money);
+        EXPECT_TRUE(store.Flush()) << "the save itself still goes through";
+    }
+    EXPECT_EQ(log.Count("could not refresh the backup save.json.bak"), 1);
+    EXPECT_TRUE(store.LastWriteError().empty());
+    SaveStore reopened(dir.Path());
+    reopened.Open();
+    EXPECT_EQ(reopened.Load<std::int64_t>("MONEY", 0), 4);
+
+    std::filesystem::remove_all(dir / "save.json.bak");
+    store.Save<std::int64_t>("MONEY", 5);
+    ASSERT_TRUE(store.Flush());
+    EXPECT_TRUE(log.Contains("backup refreshed after 3 failed attempts"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir / "save.json.bak"));
+
+    // A new run of failures is reported again.
+    std::filesystem::remove(dir / "save.json.bak");
+    std::filesystem::create_directories(dir / "save.json.bak" / "in the way");
+    store.Save<std::int64_t>("MONEY", 6);
+    ASSERT_TRUE(store.Flush());
+    EXPECT_EQ(log.Count("could not refresh the backup save.json.bak"), 2);
+}
+
+TEST(SaveStoreDurability, AnythingInTheTemporaryFilesPlaceIsReplacedWithoutWaitingOnIt) {
+    TempSaveDirectory dir;
+    SaveStore store(dir.Path());
+    store.Open();
+    // Opening a pipe to write waits for a reader; the store must not open this one.
+    ASSERT_EQ(::mkfifo((dir / "save.json.tmp").c_str(), 0600), 0);
+    store.Save<std::int64_t>("MONEY", 7);
+    ASSERT_TRUE(store.Flush());
+    EXPECT_EQ(FileNames(dir.Path()), std::vector<std::string>{"save.json"});
+    SaveStore reopened(dir.Path());
+    reopened.Open();
+    EXPECT_EQ(reopened.Load<std::int64_t>("MONEY", 0), 7);
 }
 
 TEST(SaveStoreDurability, DeleteFileRemovesTheSaveAndItsBackupButKeepsCorruptFilesAside) {

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/save/SaveStore.h"
 #include "engine/support/Clock.h"
@@ -21,6 +23,7 @@ using testing::FileNames;
 using testing::ReadBytes;
 using testing::TempSaveDirectory;
 using testing::WriteBytes;
+using testing::WriteSaveWithBackup;
 
 struct SkinRecord {
     std::string id;
@@ -35,14 +38,7 @@ protected:
 };
 
 TEST_F(SaveStoreRecovery, ACorruptFileIsKeptAsideWithItsBytesAndTheBackupLoads) {
-    {
-        SaveStore store(dir.Path());
-        store.Open();
-        store.Save<std::int64_t>("MONEY", 1);
-        ASSERT_TRUE(store.Flush());
-        store.Save<std::int64_t>("MONEY", 2);
-        ASSERT_TRUE(store.Flush());
-    }
+    WriteSaveWithBackup(dir.Path(), 1, 2);
     const std::string firstDamage = "{\"MONEY\": 2, \"GE";
     WriteBytes(dir / "save.json", firstDamage);
 
@@ -130,6 +126,109 @@ TEST_F(SaveStoreRecovery, MalformedDocumentsStartFromDefaultsAndAreKeptAside) {
         reopened.Open();
         EXPECT_EQ(reopened.Load<std::int64_t>("MONEY", 0), 5);
     }
+}
+
+// A save.json that is a pipe, a directory or a device holds no progress of ours; reading it
+// must not wait (a pipe with no writer never ends) and it is kept aside like a corrupt file.
+TEST_F(SaveStoreRecovery, WhatIsNotARegularFileIsKeptAsideWithoutWaitingOnIt) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> plant;
+    };
+    const std::vector<Case> cases = {
+        {"a pipe", [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+        {"a directory", [](const std::filesystem::path& p) { std::filesystem::create_directories(p / "inside"); }},
+        {"a link to a device", [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/zero", p); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempSaveDirectory caseDir;
+        c.plant(caseDir / "save.json");
+        SaveStore store(caseDir.Path());
+        LogCapture log;
+        store.Open();
+        EXPECT_TRUE(store.Document().empty());
+        EXPECT_TRUE(log.Contains("kept as save.json.corrupt-20261230T043621Z")) << c.name;
+        EXPECT_EQ(FileNames(caseDir.Path()), std::vector<std::string>{"save.json.corrupt-20261230T043621Z"});
+
+        store.Save<std::int64_t>("MONEY", 5);
+        ASSERT_TRUE(store.Flush());
+        SaveStore reopened(caseDir.Path());
+        reopened.Open();
+        EXPECT_EQ(reopened.Load<std::int64_t>("MONEY", 0), 5);
+    }
+    // The backup gets the same care.
+    TempSaveDirectory backupDir;
+    ASSERT_EQ(::mkfifo((backupDir / "save.json.bak").c_str(), 0600), 0);
+    SaveStore store(backupDir.Path());
+    store.Open();
+    EXPECT_EQ(FileNames(backupDir.Path()), std::vector<std::string>{"save.json.bak.corrupt-20261230T043621Z"});
+}
+
+// Fails to open the files it is told to, as the system does for a file the player may not read.
+class DenyingReader final : public SaveStore::FileReader {
+public:
+    explicit DenyingReader(std::vector<std::string> denied) : denied_(std::move(denied)) {}
+    FileRead Read(const std::filesystem::path& path, std::size_t maxBytes) override {
+        for (const std::string& name : denied_)
+            if (path.filename() == name) return FileRead{ReadStatus::Inaccessible, {}, "open: Permission denied"};
+        return ReadWholeFile(path, maxBytes);
+    }
+
+private:
+    std::vector<std::string> denied_;
+};
+
+// A save.json that is there but cannot be opened may be perfectly good: it is not moved,
+// and nothing is written over it (a write renames a new file over the old one).
+TEST_F(SaveStoreRecovery, ASaveThatCannotBeOpenedIsLeftAloneAndNothingIsWrittenOverIt) {
+    WriteSaveWithBackup(dir.Path(), 1, 2);
+    const std::string progress = ReadBytes(dir / "save.json");
+    const std::string backup = ReadBytes(dir / "save.json.bak");
+
+    SaveStore store(dir.Path());
+    store.SetReaderForTesting(std::make_unique<DenyingReader>(std::vector<std::string>{"save.json"}));
+    LogCapture log;
+    store.Open();
+    EXPECT_EQ(log.Count("cannot be opened (open: Permission denied); it is left as it is and nothing is saved"), 1);
+    // The backup is still read, so the player sees the progress they had.
+    EXPECT_EQ(store.Load<std::int64_t>("MONEY", 0), 1);
+
+    store.Save<std::int64_t>("MONEY", 3);
+    EXPECT_FALSE(store.Flush());
+    EXPECT_FALSE(store.Flush());
+    EXPECT_TRUE(store.IsDirty());
+    EXPECT_EQ(store.LastWriteError(), "save.json cannot be opened (open: Permission denied)");
+    EXPECT_EQ(log.Count("Permission denied"), 1) << "said once, not at every flush";
+    EXPECT_EQ(ReadBytes(dir / "save.json"), progress);
+    EXPECT_EQ(ReadBytes(dir / "save.json.bak"), backup);
+    EXPECT_EQ(FileNames(dir.Path()), (std::vector<std::string>{"save.json", "save.json.bak"}));
+
+    // A backup that cannot be opened is not replaced either (it may be the only copy).
+    TempSaveDirectory onlyBackup;
+    WriteBytes(onlyBackup / "save.json.bak", "{\"MONEY\": 9}");
+    SaveStore second(onlyBackup.Path());
+    second.SetReaderForTesting(std::make_unique<DenyingReader>(std::vector<std::string>{"save.json.bak"}));
+    second.Open();
+    second.Save<std::int64_t>("MONEY", 4);
+    EXPECT_FALSE(second.Flush());
+    EXPECT_EQ(FileNames(onlyBackup.Path()), std::vector<std::string>{"save.json.bak"});
+}
+
+// The same with the system's own refusal; root reads any file, so it only runs as a user.
+TEST_F(SaveStoreRecovery, ASaveWithoutReadPermissionIsLeftAlone) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root may read a file without read permission";
+    WriteBytes(dir / "save.json", "{\"MONEY\": 8}");
+    std::filesystem::permissions(dir / "save.json", std::filesystem::perms::none);
+    SaveStore store(dir.Path());
+    LogCapture log;
+    store.Open();
+    EXPECT_TRUE(log.Contains("cannot be opened (open: Permission denied)"));
+    store.Save<std::int64_t>("MONEY", 3);
+    EXPECT_FALSE(store.Flush());
+    std::filesystem::permissions(dir / "save.json", std::filesystem::perms::owner_read);
+    EXPECT_EQ(ReadBytes(dir / "save.json"), "{\"MONEY\": 8}");
+    EXPECT_EQ(FileNames(dir.Path()), std::vector<std::string>{"save.json"});
 }
 
 TEST_F(SaveStoreRecovery, AValueOfTheWrongKindGivesTheDefaultAndLogsItsKey) {

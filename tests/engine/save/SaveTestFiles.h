@@ -1,7 +1,7 @@
 #pragma once
-// A fresh directory per test under the system temp directory, removed afterwards,
-// and the few file helpers the save tests read and plant files with.
+// A fresh save folder per test, and the few file helpers the save tests read and plant files with.
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -9,33 +9,17 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <unistd.h>
+
+#include "engine/save/SaveStore.h"
+#include "support/TempDir.h"
 
 namespace engine::testing {
 
-class TempSaveDirectory {
+// A fresh save folder per test, removed afterwards.
+class TempSaveDirectory : public testing_support::TempDir {
 public:
-    TempSaveDirectory() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        static int counter = 0;
-        path_ = std::filesystem::temp_directory_path() /
-                ("duskfall-save-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" +
-                 info->name() + "-" + std::to_string(++counter));
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~TempSaveDirectory() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempSaveDirectory(const TempSaveDirectory&) = delete;
-    TempSaveDirectory& operator=(const TempSaveDirectory&) = delete;
-
-    const std::filesystem::path& Path() const { return path_; }
-    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
-private:
-    std::filesystem::path path_;
+    TempSaveDirectory() : TempDir("save") {}
+    const std::filesystem::path& Path() const { return path(); }
 };
 
 inline void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
@@ -46,6 +30,16 @@ inline void WriteBytes(const std::filesystem::path& path, const std::string& byt
 inline std::string ReadBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Two saves of "MONEY" through a store of their own: save.json holds `newer`, its backup `older`.
+inline void WriteSaveWithBackup(const std::filesystem::path& directory, std::int64_t older, std::int64_t newer) {
+    SaveStore store(directory);
+    store.Open();
+    store.Save("MONEY", older);
+    ASSERT_TRUE(store.Flush());
+    store.Save("MONEY", newer);
+    ASSERT_TRUE(store.Flush());
 }
 
 // File names in the directory, sorted.

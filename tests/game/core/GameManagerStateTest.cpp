@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "ProgressFixture.h"
+#include "game/core/records/LevelSO.h"
+#include "game/core/records/SkinSo.h"
 
 namespace {
 
@@ -55,6 +57,20 @@ TEST_F(GameManagerStateTest, LifeSetterCapsAndTellsWhetherLivesAreFull) {
     EXPECT_EQ(gm->GetFinalLifeRechargeTimeNeeded(), 120) << "never below the minimum";
     EXPECT_EQ(gm->GetRefillLifePrice(), 10 + 2 * 7);
     EXPECT_EQ(gm->curLifePrice, 24);
+}
+
+// The cap events come before the new value is stored; the change event after.
+TEST_F(GameManagerStateTest, LifeListenersSeeTheOldValueBeforeAndTheNewOneAfter) {
+    std::vector<std::string> seen;
+    gm->onRecharghingLife.AddListener([&] { seen.push_back("recharging " + std::to_string(gm->life)); });
+    gm->onReachedMaxLifeCap.AddListener([&] { seen.push_back("full " + std::to_string(gm->life)); });
+    gm->onLifeChanges.AddListener([&] { seen.push_back("changed " + std::to_string(gm->life)); });
+    gm->life = 2;
+    gm->SetLife(3);
+    gm->SetLife(9);
+    gm->SetLife(-1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"recharging 2", "changed 3", "full 3", "changed 5", "recharging 5",
+                                              "changed -1"}));
 }
 
 TEST_F(GameManagerStateTest, ExperienceRaisesTheLevelStepByStepAndNeverLowersIt) {

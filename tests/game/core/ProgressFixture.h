@@ -26,6 +26,15 @@
 #include "game/core/TaskObj.h"
 #include "game/core/records/BaseDatabaseSo.h"
 #include "support/SaveWorldFixture.h"
+#include "game/core/records/BaseSo.h"
+#include "game/core/records/CheckpointSo.h"
+#include "game/core/records/CurrencySo.h"
+#include "game/core/records/LevelSO.h"
+#include "game/core/records/PlayableCharacterSo.h"
+#include "game/core/records/RaritySo.h"
+#include "game/core/records/SceneSO.h"
+#include "game/core/records/SkinSo.h"
+#include "game/core/records/VIPLevelSo.h"
 
 namespace core_testing {
 

@@ -1,9 +1,11 @@
 // The persistent screen layer: the pop-up, the fade, the HUD registry and the singleton rule.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/ads/LocalAdService.h"
 #include "engine/animation/AnimatorControllers.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
@@ -178,6 +180,16 @@ TEST_F(GlobalUiTest, ALaterManagerDestroysItselfAndLeavesTheFirstHooked) {
     EXPECT_TRUE(log.Contains("no advertising service"));
 #else
     EXPECT_TRUE(log.Contains("only in developer builds"));
+#endif
+}
+
+TEST_F(GlobalUiTest, TheDeveloperScreenOpensThroughTheWorldsAdvertisingService) {
+    world().AddSystem(std::make_unique<engine::LocalAdService>());
+    ui->TestCall();
+#if defined(DUSKFALL_DEV_BUILD) && DUSKFALL_DEV_BUILD
+    EXPECT_TRUE(log.Contains("advertising developer screen: built-in service, not initialised"));
+#else
+    EXPECT_FALSE(log.Contains("advertising developer screen"));
 #endif
 }
 

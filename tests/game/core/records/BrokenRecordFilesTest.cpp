@@ -42,6 +42,9 @@ TEST_F(BrokenRecordFiles, LogsEachBadFileWithItsReason) {
     EXPECT_TRUE(log.Contains("Records: e_not_json.json: not valid JSON")) << "bad JSON";
     EXPECT_TRUE(log.Contains("Records: f_unknown_kind.json: unknown kind 'MonsterSo'; file skipped"));
     EXPECT_TRUE(log.Contains("Records: g_no_records.json: no \"records\" list; file skipped"));
+    // A number past what a double holds stops the parser like a syntax error does.
+    EXPECT_TRUE(log.Contains("Records: i_number_overflow.json: not valid JSON (number overflow"));
+    EXPECT_FALSE(database.Contains("skin_overflow"));
     EXPECT_FALSE(log.Contains("notes.txt"));
 }
 

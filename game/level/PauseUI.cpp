@@ -1,0 +1,43 @@
+#include "game/level/PauseUI.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/support/Log.h"
+#include "game/core/GameManager.h"
+
+namespace game {
+
+namespace {
+
+GameManager* Manager(const char* action) {
+    GameManager* gm = GameManager::Instance.Get();
+    if (gm == nullptr) engine::Log::Error(std::string("PauseUI: ") + action + " needs the GameManager");
+    return gm;
+}
+
+}  // namespace
+
+void PauseUI::OnFirstFrame() {
+    if (engine::Button* b = continueBtn.Get()) onContinue_ = engine::ScopedListener(this, b, b->onClick, &PauseUI::Continue);
+    if (engine::Button* b = homeBtn.Get()) onHome_ = engine::ScopedListener(this, b, b->onClick, &PauseUI::MainMenu);
+}
+
+void PauseUI::OnActivated() {
+    if (GameManager* gm = Manager("pausing")) gm->PauseGame(true);
+}
+
+// Quiet without a manager: at shutdown it may be gone first, and there is nothing to resume.
+void PauseUI::OnDeactivated() {
+    if (GameManager* gm = GameManager::Instance.Get()) gm->PauseGame(false);
+}
+
+void PauseUI::Continue() { gameObject().SetActive(false); }
+
+void PauseUI::MainMenu() {
+    if (GameManager* gm = Manager("the way home")) gm->GoToMenu();
+}
+
+void PauseUI::RestartCheckpoint() {
+    if (GameManager* gm = Manager("the restart")) gm->RestartScene();
+}
+
+}  // namespace game

@@ -1,0 +1,66 @@
+#include "game/player/PlayerManager.h"
+
+#include "engine/physics/CharacterController.h"
+#include "engine/support/Time.h"
+#include "game/core/GameManager.h"
+#include "game/player/PlayerAnimator.h"
+#include "game/player/PlayerModelController.h"
+#include "game/player/PlayerMovement.h"
+#include "game/services/AudioManager.h"
+
+namespace game {
+
+namespace {
+
+void SetVisible(const engine::Ref<engine::GameObject>& object, bool visible) {
+    if (engine::GameObject* go = object.Get()) go->SetActive(visible);
+}
+
+}  // namespace
+
+void PlayerManager::OnCreate() {
+    Instance = this;
+    playerMovement = GetComponent<PlayerMovement>();
+    playerHealth = GetComponent<PlayerHealthState>();
+    playerAnimator = GetComponent<PlayerAnimator>();
+    playerModel = gameObject().GetComponentInChildren<PlayerModelController>(true);
+    characterController = GetComponent<engine::CharacterController>();
+}
+
+void PlayerManager::OnFirstFrame() {
+    SetVisible(vignetteEffectTimeManipulation, false);
+    const GameManager* gm = GameManager::Instance.Get();
+    SetVisible(timeManipulationSkillBtn, gm != nullptr && gm->unlockedSkillTimeManipulation);
+}
+
+void PlayerManager::OnDestroyed() {
+    if (Instance.Get() == this) Instance.Reset();
+    // Half speed belongs to this level: the next scene (a reload after a death included) starts
+    // at normal speed, as its own hub and button expect.
+    if (curTimeScale < 1.0f && engine::Time::timeScale == curTimeScale) engine::Time::timeScale = 1.0f;
+}
+
+void PlayerManager::FreezePlayer(bool freeze) {
+    freezePlayer = freeze;
+    (freeze ? onFreezePlayer : onUnfreezePlayer).Invoke();
+}
+
+void PlayerManager::TimeManipulationBtn() {
+    const bool backToNormal = curTimeScale < 1.0f;
+    const engine::AudioClip* sound = backToNormal ? stopTimeManipulationSfx : useTimeManipulationSfx;
+    if (AudioManager* audio = AudioManager::Instance.Get()) audio->PlaySound(sound);
+    const float scale = backToNormal ? 1.0f : kHalfTimeScale;
+    SetVisible(vignetteEffectTimeManipulation, !backToNormal);
+
+    curTimeScale = scale;
+    engine::Time::timeScale = scale;
+    if (engine::Text* caption = timeManipulationSkillBtnText.Get())
+        caption->text = backToNormal ? kTimeNormalCaption : kTimeHalfCaption;
+}
+
+bool PlayerManager::IsPlayerDead() const {
+    const PlayerHealthState* health = playerHealth.Get();
+    return health != nullptr && health->IsDead();
+}
+
+}  // namespace game
