@@ -2,9 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/support/Time.h"
+
 #include "game/core/GameManager.h"
 #include "game/core/ProgressKeys.h"
 #include "game/core/TimeManager.h"
+#include "game/core/records/PlayableCharacterSo.h"
 #include "game/core/records/SkinSo.h"
 
 namespace app {
@@ -23,6 +26,9 @@ std::string ProgressStateJson() {
         j[entry.key] = skin != nullptr ? nlohmann::ordered_json(skin->id) : nlohmann::ordered_json(nullptr);
     }
     j["activeScene"] = gm->currentActiveScene;
+    const game::PlayableCharacterSo* selected = gm->currentSelectedChar;
+    j["selectedChar"] = selected != nullptr ? nlohmann::ordered_json(selected->id) : nlohmann::ordered_json(nullptr);
+    j["timeScale"] = engine::Time::timeScale;
     const game::TimeManager* clock = game::TimeManager::Instance.Get();
     j["clockTimer"] = clock != nullptr ? clock->ClockTimer() : 0;
     return j.dump();

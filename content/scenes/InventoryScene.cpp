@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/scenes/SceneNames.h"
+#include "content/scenes/menu/MenuScreens.h"
 #include "engine/core/Objects.h"
 #include "engine/core/WeakCallback.h"
 #include "engine/localization/LocalizedText.h"
@@ -101,6 +102,8 @@ void BuildInventoryScene() {
     Label("Title", canvas, "UI", "menu.title");
     engine::Button* openSettings = NewButton("ButtonSettings", canvas);
     SwitchesObject(openSettings, BuildSettingsPanel(canvas), true);
+    BuildFrontPage(canvas);
+    BuildLevelSelection(canvas);
     game::BuildCurrencyBar(canvas);
     engine::GameObject* version = engine::CreateObject("Version", canvas);
     version->AddComponent<game::VersionText>()->versionText = version->AddComponent<engine::Text>();

@@ -37,6 +37,14 @@ public:
     virtual std::vector<TaskObj> CurrentTaskObjs() const = 0;
 };
 
+// The task list's completion check (TaskManager): the front page's task badge asks it.
+class TaskCompletionCheck {
+public:
+    virtual ~TaskCompletionCheck() = default;
+    // True when a current task is finished.
+    virtual bool CheckTaskProgression() = 0;
+};
+
 // One registration point per interface. The provider is a component that implements I.
 template <class I>
 class ServiceHook {
