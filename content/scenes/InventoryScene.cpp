@@ -1,5 +1,6 @@
-// "SCENE Inventory": the main menu, for now a title, the settings panel (opened and closed by
-// its two buttons), the balances and the version.
+// "SCENE Inventory": the main menu: a title, the settings panel (opened and closed by its two
+// buttons), the front page, the level selection, the balances, the version and the play button
+// of level 1.
 #include <string>
 #include <utility>
 #include <vector>
@@ -62,6 +63,13 @@ game::TabgroupButton* Tabs(const char* name, engine::GameObject* parent, std::ve
     return group;
 }
 
+void BuildPlayLevelButton(engine::GameObject* canvas) {
+    engine::GameObject* go = engine::CreateObject("ButtonPlayLevel1", canvas);
+    auto* click = go->AddComponent<engine::Button>();
+    auto* button = go->AddComponent<game::BaseButton>();
+    click->onClick.AddSceneListener(engine::WeakCallback(button, [button] { button->SwitchScene(kLevel1Scene); }));
+}
+
 engine::GameObject* BuildSettingsPanel(engine::GameObject* canvas) {
     engine::GameObject* panel = engine::CreateObject("SettingsPanel", canvas);
     panel->SetActive(false);  // opened from the menu
@@ -107,6 +115,7 @@ void BuildInventoryScene() {
     game::BuildCurrencyBar(canvas);
     engine::GameObject* version = engine::CreateObject("Version", canvas);
     version->AddComponent<game::VersionText>()->versionText = version->AddComponent<engine::Text>();
+    BuildPlayLevelButton(canvas);
 }
 
 }  // namespace content::scenes
