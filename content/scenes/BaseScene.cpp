@@ -10,6 +10,7 @@
 #include "game/core/TimeManager.h"
 #include "game/core/records/Records.h"
 #include "game/progression/CurrencyDisplaysBuilder.h"
+#include "game/progression/TaskManager.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AudioManager.h"
 #include "game/services/LocalizationManager.h"
@@ -79,6 +80,13 @@ void BuildAdsManager() {
     manager->adRwdRefillLife = placement("refill_life");
 }
 
+// The task list, its queue made from every task template in file order.
+void BuildTaskManager() {
+    auto* tasks = engine::CreateObject("TaskManager")->AddComponent<TaskManager>();
+    tasks->allTaskSos = RecordDatabase::Main().All<TaskSo>();
+    tasks->InitializeAllTaskObj();
+}
+
 }  // namespace
 
 void BuildBaseScene() {
@@ -101,6 +109,7 @@ void BuildBaseScene() {
     engine::CreateObject("SettingManager")->AddComponent<SettingManager>()->audioMixer = &mixer;
 
     BuildAdsManager();
+    BuildTaskManager();
 
     UIManager* ui = BuildGlobalUi();
     if (ui != nullptr) BuildGlobalCurrencyDisplays(*ui);

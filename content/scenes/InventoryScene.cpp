@@ -1,4 +1,5 @@
 // "SCENE Inventory": the main menu, for now a title, the settings panel, the balances and the version.
+#include "content/scenes/ProgressionPanels.h"
 #include "content/scenes/SceneNames.h"
 #include "engine/core/Objects.h"
 #include "engine/localization/LocalizedText.h"
@@ -65,6 +66,7 @@ void BuildInventoryScene() {
     Label("Title", canvas, "UI", "menu.title");
     BuildSettingsPanel(canvas);
     game::BuildCurrencyBar(canvas);
+    BuildProgressionPanels(canvas);
     engine::GameObject* version = engine::CreateObject("Version", canvas);
     version->AddComponent<game::VersionText>()->versionText = version->AddComponent<engine::Text>();
 }

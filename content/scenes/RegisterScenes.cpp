@@ -13,6 +13,8 @@ void RegisterScenes(engine::SceneRegistry& registry) {
                       [](engine::Scene&) { scenes::BuildInventoryScene(); });
     registry.Register(game::GameManager::kSkinDatabaseScene, scenes::kSkinDatabaseIndex,
                       [](engine::Scene&) { scenes::BuildSkinDatabaseScene(); });
+    registry.Register(game::GameManager::kWalkthroughScene, scenes::kWalkthroughIndex,
+                      [](engine::Scene&) { scenes::BuildWalkthroughScene(); });
 }
 
 }  // namespace content

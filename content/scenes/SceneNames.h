@@ -6,9 +6,11 @@ namespace content::scenes {
 inline constexpr int kBaseIndex = 0;
 inline constexpr int kInventoryIndex = 1;
 inline constexpr int kSkinDatabaseIndex = 2;
+inline constexpr int kWalkthroughIndex = 30;
 
 void BuildBaseScene();
 void BuildSkinDatabaseScene();
 void BuildInventoryScene();
+void BuildWalkthroughScene();
 
 }  // namespace content::scenes
