@@ -29,6 +29,16 @@ public:
     virtual void ResetMusic() = 0;
 };
 
+// The front page as the task list redraws it after a claim (InventoryManager): the task
+// badge, and the task panel that is switched off and on so that every row draws anew.
+class TaskFrontPage {
+public:
+    virtual ~TaskFrontPage() = default;
+    virtual void NotifTaskExcMark() = 0;
+    // The task panel (taskViewUI); null when the page has none.
+    virtual engine::GameObject* TaskViewUI() const = 0;
+};
+
 // The task list (TaskManager): what the save-all writes under "TASK_PROGRESS".
 class TaskProgressSource {
 public:
@@ -38,22 +48,12 @@ public:
     virtual std::vector<TaskObj> CurrentTaskObjs() const = 0;
 };
 
-// The task list as the front page's task badge asks it (TaskManager): runs the completion
-// check over the current tasks; true when one of them is done.
-class TaskBadgeSource {
+// The task list's completion check (TaskManager): the front page's task badge asks it.
+class TaskCompletionCheck {
 public:
-    virtual ~TaskBadgeSource() = default;
+    virtual ~TaskCompletionCheck() = default;
+    // True when a current task is finished.
     virtual bool CheckTaskProgression() = 0;
-};
-
-// The front page as the task list redraws it after a claim (InventoryManager): the task
-// badge, and the task panel that is switched off and on so that every row draws anew.
-class TaskFrontPage {
-public:
-    virtual ~TaskFrontPage() = default;
-    virtual void NotifTaskExcMark() = 0;
-    // The task panel (taskViewUI); null when the page has none.
-    virtual engine::GameObject* TaskViewUI() const = 0;
 };
 
 // One registration point per interface. The provider is a component that implements I.

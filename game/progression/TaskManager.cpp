@@ -37,14 +37,14 @@ void TaskManager::OnCreate() {
     if (!ClaimPersistentInstance(Instance, *this)) return;
     isInstance_ = true;
     ServiceHook<TaskProgressSource>::Set(this);
-    ServiceHook<TaskBadgeSource>::Set(this);
+    ServiceHook<TaskCompletionCheck>::Set(this);
 }
 
 void TaskManager::OnDestroyed() {
     if (!isInstance_) return;
     isInstance_ = false;
     ServiceHook<TaskProgressSource>::Clear(this);
-    ServiceHook<TaskBadgeSource>::Clear(this);
+    ServiceHook<TaskCompletionCheck>::Clear(this);
     Instance.Reset();
 }
 

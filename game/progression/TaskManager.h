@@ -20,7 +20,7 @@
 
 namespace game {
 
-class TaskManager : public engine::Component, public TaskProgressSource, public TaskBadgeSource {
+class TaskManager : public engine::Component, public TaskProgressSource, public TaskCompletionCheck {
 public:
     using Task = std::shared_ptr<TaskObj>;
 

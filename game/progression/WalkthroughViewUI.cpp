@@ -85,7 +85,7 @@ void WalkthroughViewUI::Initialize(const CheckpointSo* checkpoint) {
     } else {
         treasureWtVidLink.clear();
     }
-    SetWatchAdsProgress();
+    ShowWatchedAds(watched);
 
     isBasicUnlocked = Holds(gm->unlockedWalkthroughCpId, checkpoint->id);
     isTreasureUnlocked = Holds(gm->unlockedTreasureWalkthroughCpId, checkpoint->id);
@@ -95,8 +95,9 @@ void WalkthroughViewUI::Initialize(const CheckpointSo* checkpoint) {
     SetShown(treasureWtUnlockGroupBtn, !isTreasureUnlocked);
 }
 
-void WalkthroughViewUI::SetWatchAdsProgress() {
-    const std::int32_t watched = WatchedAds();
+void WalkthroughViewUI::SetWatchAdsProgress() { ShowWatchedAds(WatchedAds()); }
+
+void WalkthroughViewUI::ShowWatchedAds(std::int32_t watched) {
     SetText(watchAdsAmountText, engine::Format("Iklan ditonton sebanyak: {0}X", watched));
     SetFill(basicWtWatchAdProgressBar, watched, basicWtWatchAdNeeded);
     SetFill(treasureWtWatchAdProgressBar, watched, treasureWtWatchAdNeeded);

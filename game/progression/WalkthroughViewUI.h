@@ -77,6 +77,7 @@ public:
 
 private:
     std::int32_t WatchedAds() const;
+    void ShowWatchedAds(std::int32_t watched);
 };
 
 }  // namespace game

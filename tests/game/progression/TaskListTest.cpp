@@ -40,7 +40,7 @@ public:
     void OnDestroyed() override { game::ServiceHook<game::TaskFrontPage>::Clear(this); }
     void NotifTaskExcMark() override {
         ++badgeRedraws;
-        game::TaskBadgeSource* tasks = game::ServiceHook<game::TaskBadgeSource>::Get();
+        game::TaskCompletionCheck* tasks = game::ServiceHook<game::TaskCompletionCheck>::Get();
         badge = tasks != nullptr && tasks->CheckTaskProgression();
     }
     engine::GameObject* TaskViewUI() const override { return panel.Get(); }
@@ -181,7 +181,7 @@ TEST_F(TaskListTest, OwnedSkinsAreTheProgressOfACollectionTaskWhichNeedsMoreThan
     gm->UnlockNewSkin("s6", false);
     Raise(TaskType::GET_DEATH);  // owning a skin runs no check; a counted event does
     EXPECT_TRUE(tasks->currentTaskObjs[0]->taskCompleted);
-    EXPECT_TRUE(game::ServiceHook<game::TaskBadgeSource>::Get()->CheckTaskProgression());
+    EXPECT_TRUE(game::ServiceHook<game::TaskCompletionCheck>::Get()->CheckTaskProgression());
 }
 
 TEST_F(TaskListTest, AFirstStartTakesTheQueueInOrderEachToTheFront) {
