@@ -5,6 +5,7 @@
 #include "game/ui/CanvasGroupFader.h"
 #include "game/ui/GlobalUiBuilder.h"
 #include "game/ui/PopUpUITag.h"
+#include "game/menu/LevelAreaSelectionUI.h"
 #include "game/ui/UIManager.h"
 
 namespace content {
@@ -34,11 +35,19 @@ void RegisterSceneTransition() {
     engine::AnimatorControllers::Register(std::move(c));
 }
 
+void RegisterAreaPanel() {
+    AnimatorController c(animation::kAreaPanel, "Shown");
+    c.AddState("Shown", "AreaPanelShown", 1.0f, true);
+    c.AddState(game::LevelAreaSelectionUI::kPopInState, "AreaPanelPopIn", game::LevelAreaSelectionUI::kPopInSeconds);
+    engine::AnimatorControllers::Register(std::move(c));
+}
+
 }  // namespace
 
 void RegisterAnimatorControllers() {
     RegisterPopUpPanel();
     RegisterSceneTransition();
+    RegisterAreaPanel();
 }
 
 }  // namespace content

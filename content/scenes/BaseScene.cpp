@@ -3,6 +3,7 @@
 #include "content/scenes/Records.h"
 #include "content/scenes/SceneNames.h"
 #include "engine/ads/AdSettings.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Objects.h"
 #include "game/core/GameManager.h"
@@ -98,15 +99,20 @@ void BuildBaseScene() {
     auto* manager = audio->AddComponent<AudioManager>();
     auto* music = engine::CreateObject("Music", audio)->AddComponent<engine::AudioSource>();
     music->loop = true;
+    music->SetClip(engine::AudioClips::Define(kMenuMusic, 96.0f));
+    music->playOnActivate = true;
     manager->bgmAudioSource = music;
     manager->audioSource = engine::CreateObject("Effects", audio)->AddComponent<engine::AudioSource>();
+    manager->buttonSfx = engine::AudioClips::Define(kButtonClick, 0.2f);
 
     engine::CreateObject("LocalizationManager")->AddComponent<LocalizationManager>();
 
     engine::AudioMixer& mixer = engine::AudioSystem::Current().Mixer("Main");
     mixer.ExposeParameter(SettingManager::kSfxVolumeParameter, 0.0f);
     mixer.ExposeParameter(SettingManager::kMusicVolumeParameter, 0.0f);
-    engine::CreateObject("SettingManager")->AddComponent<SettingManager>()->audioMixer = &mixer;
+    auto* settings = engine::CreateObject("SettingManager")->AddComponent<SettingManager>();
+    settings->audioMixer = &mixer;
+    settings->superLowGraphicNotifLoc = LocText{"UI", "settings.superLowGraphicNotif"};
 
     BuildAdsManager();
     BuildTaskManager();

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "content/scenes/PanelParts.h"
+#include "content/scenes/menu/MenuWidgets.h"
 #include "content/scenes/ProgressionPanels.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Objects.h"
@@ -16,7 +17,7 @@ constexpr int kSteps = 5;
 
 engine::GameObject* BuildGemChainPanel(engine::GameObject* canvas) {
     engine::GameObject* panel = AddPanel("GemChainPanel", canvas, "ButtonGemChain", "CloseGemChain");
-    AddLabel("GemChainTitle", panel, "UI", "chain.title");
+    menu::AddLabel("GemChainTitle", panel, "chain.title");
     auto* chain = panel->AddComponent<game::ChainRewardAds>();
     chain->baseGemReward = 10;
     chain->bossBeatenAmountBonusReward = 5;
@@ -28,8 +29,8 @@ engine::GameObject* BuildGemChainPanel(engine::GameObject* canvas) {
         engine::GameObject* go = engine::CreateObject("ChainStep" + number, panel);
         go->AddComponent<engine::Button>();
         auto* step = go->AddComponent<game::ChainRewardAdButton>();
-        step->indexNumberText = AddText("ChainStepNumber" + number, go);
-        step->rewardText = AddText("ChainStepReward" + number, go);
+        step->indexNumberText = menu::AddText("ChainStepNumber" + number, go);
+        step->rewardText = menu::AddText("ChainStepReward" + number, go);
         step->currentChainAdIcon = engine::CreateObject("ChainStepCurrent" + number, go);
         chain->chainButtonsRewardAd.emplace_back(step);
     }

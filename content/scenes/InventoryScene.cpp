@@ -1,19 +1,32 @@
-// "SCENE Inventory": the main menu, for now a title, the settings panel, the balances and the version.
+// "SCENE Inventory": the main menu, for now a title, the settings panel (opened and closed by
+// its two buttons), the balances and the version.
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "content/scenes/ProgressionPanels.h"
 #include "content/scenes/SceneNames.h"
+#include "content/scenes/menu/MenuScreens.h"
 #include "engine/core/Objects.h"
+#include "engine/core/WeakCallback.h"
 #include "engine/localization/LocalizedText.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/menu/InventoryManager.h"
 #include "game/progression/CurrencyDisplaysBuilder.h"
 #include "game/services/SettingManager.h"
 #include "game/services/SettingPanels.h"
+#include "game/ui/BaseButton.h"
 #include "game/ui/TabgroupButton.h"
 #include "game/ui/VersionText.h"
 
 namespace content::scenes {
 namespace {
+
+// Where the selection marker sits under the chosen tab.
+constexpr engine::Vec2 kTabMarkerOffset{0.0f, -24.0f};
 
 engine::Text* Label(const char* name, engine::GameObject* parent, const char* table, const char* key) {
     engine::GameObject* go = engine::CreateObject(name, parent);
@@ -22,8 +35,17 @@ engine::Text* Label(const char* name, engine::GameObject* parent, const char* ta
     return text;
 }
 
+// A button of the game's own: every click plays the click sound.
 engine::Button* NewButton(const char* name, engine::GameObject* parent) {
-    return engine::CreateObject(name, parent)->AddComponent<engine::Button>();
+    engine::GameObject* go = engine::CreateObject(name, parent);
+    auto* button = go->AddComponent<engine::Button>();
+    go->AddComponent<game::BaseButton>();
+    return button;
+}
+
+// A button that switches `target` on or off, as the designers bind one.
+void SwitchesObject(engine::Button* button, engine::GameObject* target, bool active) {
+    button->onClick.AddSceneListener(engine::WeakCallback(target, [target, active] { target->SetActive(active); }));
 }
 
 engine::Slider* VolumeSlider(const char* name, engine::GameObject* parent) {
@@ -32,8 +54,19 @@ engine::Slider* VolumeSlider(const char* name, engine::GameObject* parent) {
     return slider;
 }
 
-void BuildSettingsPanel(engine::GameObject* canvas) {
+// The tabs of one choice and the marker that moves under the chosen one.
+game::TabgroupButton* Tabs(const char* name, engine::GameObject* parent, std::vector<engine::Ref<engine::Button>> tabs) {
+    engine::GameObject* go = engine::CreateObject(name, parent);
+    auto* group = go->AddComponent<game::TabgroupButton>();
+    group->buttons = std::move(tabs);
+    group->iconSelected = engine::CreateObject(std::string(name) + "Selected", go)->AddComponent<engine::RectTransform>();
+    group->iconOffset = kTabMarkerOffset;
+    return group;
+}
+
+engine::GameObject* BuildSettingsPanel(engine::GameObject* canvas) {
     engine::GameObject* panel = engine::CreateObject("SettingsPanel", canvas);
+    panel->SetActive(false);  // opened from the menu
     Label("SettingsTitle", panel, "UI", "settings.title");
 
     auto* audio = panel->AddComponent<game::AudioSetting>();
@@ -45,18 +78,23 @@ void BuildSettingsPanel(engine::GameObject* canvas) {
     graphic->lowBtn = NewButton("ButtonGraphicLow", panel);
     graphic->normalBtn = NewButton("ButtonGraphicMedium", panel);
     graphic->highBtn = NewButton("ButtonGraphicHigh", panel);
-    graphic->tabGroupBtn = engine::CreateObject("GraphicTabs", panel)->AddComponent<game::TabgroupButton>();
+    graphic->tabGroupBtn =
+        Tabs("GraphicTabs", panel, {graphic->superLowBtn, graphic->lowBtn, graphic->normalBtn, graphic->highBtn});
 
     Label("LanguageLabel", panel, "UI", "settings.language");
     auto* language = panel->AddComponent<game::LanguageSetting>();
     language->indButton = NewButton("ButtonLanguageIndonesian", panel);
     language->engButton = NewButton("ButtonLanguageEnglish", panel);
-    language->tabGroupBtn = engine::CreateObject("LanguageTabs", panel)->AddComponent<game::TabgroupButton>();
+    language->tabGroupBtn = Tabs("LanguageTabs", panel, {language->indButton, language->engButton});
 
     auto* control = panel->AddComponent<game::MobileControllerSetting>();
     control->dpadControlBtn = NewButton("ButtonControlDpad", panel);
     control->joystickControlBtn = NewButton("ButtonControlJoystick", panel);
-    control->tabGroupBtn = engine::CreateObject("ControlTabs", panel)->AddComponent<game::TabgroupButton>();
+    control->tabGroupBtn = Tabs("ControlTabs", panel, {control->dpadControlBtn, control->joystickControlBtn});
+
+    // Closing the panel writes the volumes (the audio panel saves when it is switched off).
+    SwitchesObject(NewButton("ButtonCloseSettings", panel), panel, false);
+    return panel;
 }
 
 }  // namespace
@@ -64,9 +102,12 @@ void BuildSettingsPanel(engine::GameObject* canvas) {
 void BuildInventoryScene() {
     engine::GameObject* canvas = engine::CreateObject("Canvas");
     Label("Title", canvas, "UI", "menu.title");
-    BuildSettingsPanel(canvas);
+    engine::Button* openSettings = NewButton("ButtonSettings", canvas);
+    SwitchesObject(openSettings, BuildSettingsPanel(canvas), true);
+    game::InventoryManager* frontPage = BuildFrontPage(canvas);
+    BuildLevelSelection(canvas);
     game::BuildCurrencyBar(canvas);
-    BuildProgressionPanels(canvas);
+    frontPage->taskViewUI = BuildProgressionPanels(frontPage->frontPageParent.Get()).taskViewUI;
     engine::GameObject* version = engine::CreateObject("Version", canvas);
     version->AddComponent<game::VersionText>()->versionText = version->AddComponent<engine::Text>();
 }

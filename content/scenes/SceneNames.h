@@ -1,7 +1,10 @@
 #pragma once
-// Build indices of the demo game's scenes.
+// Build indices of the demo game's scenes, and the names of the clips they play.
 
 namespace content::scenes {
+
+inline constexpr const char* kMenuMusic = "music_menu";
+inline constexpr const char* kButtonClick = "button_click";
 
 inline constexpr int kBaseIndex = 0;
 inline constexpr int kInventoryIndex = 1;

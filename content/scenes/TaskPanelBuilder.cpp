@@ -2,6 +2,7 @@
 #include <string>
 
 #include "content/scenes/PanelParts.h"
+#include "content/scenes/menu/MenuWidgets.h"
 #include "content/scenes/ProgressionPanels.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Objects.h"
@@ -20,20 +21,23 @@ void BuildRow(int n, engine::GameObject* rows) {
     const std::string number = std::to_string(n);
     engine::GameObject* row = engine::CreateObject("TaskRow" + number, rows);
     auto* ui = row->AddComponent<game::TaskObjUI>();
-    ui->taskDescText = AddText("TaskDesc" + number, row);
-    engine::Text* reward = AddText("TaskReward" + number, row);
+    ui->taskDescText = menu::AddText("TaskDesc" + number, row);
+    engine::Text* reward = menu::AddText("TaskReward" + number, row);
     reward->gameObject().AddComponent<engine::TextColor>()->color = {1.0f, 0.85f, 0.2f, 1.0f};
     ui->rewardText = reward;
-    engine::Text* progress = AddLabel("TaskProgress" + number, row, "UI", "tasks.progress");
-    ui->taskProgressionTextLoc = progress->gameObject().GetComponent<engine::LocalizedText>();
+    // Its entry is written once the row has bound the progress it reads.
+    auto* progress = menu::AddText("TaskProgress" + number, row)->gameObject().AddComponent<engine::LocalizedText>();
+    progress->table = "UI";
+    progress->key = "tasks.progress";
+    ui->taskProgressionTextLoc = progress;
     engine::GameObject* bar = engine::CreateObject("TaskBar" + number, row);
     ui->sliderProgression = bar->AddComponent<engine::Slider>();
     auto* fill = engine::CreateObject("TaskBarFill" + number, bar)->AddComponent<engine::Image>();
     fill->color = {0.9f, 0.9f, 0.9f, 1.0f};
     ui->barSlider = fill;
     ui->finishIndicator = engine::CreateObject("TaskDone" + number, row);
-    engine::Button* claim = AddButton("TaskClaim" + number, row);
-    AddLabel("TaskClaimText" + number, &claim->gameObject(), "UI", "tasks.claim");
+    engine::Button* claim = menu::AddButton("TaskClaim" + number, row);
+    menu::AddLabel("TaskClaimText" + number, &claim->gameObject(), "tasks.claim");
     ui->claimRewardTaskBtn = claim;
     ui->collectRewardSfx = engine::AudioClips::Define("sfx_task_claim", 1.2f);
     ui->taskHasNotFinishedLoc = {"UI", "tasks.notFinished"};
@@ -43,7 +47,7 @@ void BuildRow(int n, engine::GameObject* rows) {
 
 engine::GameObject* BuildTaskPanel(engine::GameObject* canvas) {
     engine::GameObject* panel = AddPanel("TaskPanel", canvas, "ButtonTasks", "CloseTasks");
-    AddLabel("TaskTitle", panel, "UI", "tasks.title");
+    menu::AddLabel("TaskTitle", panel, "tasks.title");
     // The rows are the only children of their holder: a row's place there is its task's slot.
     engine::GameObject* rows = engine::CreateObject("TaskRows", panel);
     for (int n = 1; n <= kRows; ++n) BuildRow(n, rows);

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "content/scenes/PanelParts.h"
+#include "content/scenes/menu/MenuWidgets.h"
 #include "content/scenes/ProgressionPanels.h"
 #include "content/scenes/Records.h"
 #include "engine/core/Objects.h"
@@ -19,11 +20,11 @@ game::BarChainVIPUI* BuildBar(const std::string& number, const game::VIPLevelSo*
     engine::GameObject* go = engine::CreateObject("VipBar" + number, bars);
     auto* bar = go->AddComponent<game::BarChainVIPUI>();
     bar->vipLevelSo = tier;
-    bar->progressText = AddText("VipBarProgress" + number, go);
+    bar->progressText = menu::AddText("VipBarProgress" + number, go);
     bar->progressSlider = engine::CreateObject("VipBarSlider" + number, go)->AddComponent<engine::Slider>();
     engine::GameObject* claim = engine::CreateObject("VipBarClaim" + number, go);
     bar->buttonClaim = claim->AddComponent<engine::Button>();
-    bar->buttonClaimText = AddText("VipBarClaimText" + number, claim);
+    bar->buttonClaimText = menu::AddText("VipBarClaimText" + number, claim);
     return bar;
 }
 
@@ -31,19 +32,19 @@ game::CardRewardVIPUI* BuildCard(const std::string& number, const game::VIPLevel
     engine::GameObject* go = engine::CreateObject("VipCard" + number, cards);
     auto* card = go->AddComponent<game::CardRewardVIPUI>();
     card->vipLevelSo = tier;
-    card->vipLevelText = AddText("VipCardTitle" + number, go);
-    card->vipDescNameText = AddText("VipCardName" + number, go);
-    card->rewardMaxLifeText = AddText("VipCardMaxLife" + number, go);
-    card->rewardRechargeTimeText = AddText("VipCardRecharge" + number, go);
-    card->rewardSpecialText = AddText("VipCardSpecial" + number, go);
-    engine::Button* claim = AddButton("ClaimVip" + number, go);
-    AddLabel("ClaimVipText" + number, &claim->gameObject(), "UI", "vip.claim");
+    card->vipLevelText = menu::AddText("VipCardTitle" + number, go);
+    card->vipDescNameText = menu::AddText("VipCardName" + number, go);
+    card->rewardMaxLifeText = menu::AddText("VipCardMaxLife" + number, go);
+    card->rewardRechargeTimeText = menu::AddText("VipCardRecharge" + number, go);
+    card->rewardSpecialText = menu::AddText("VipCardSpecial" + number, go);
+    engine::Button* claim = menu::AddButton("ClaimVip" + number, go);
+    menu::AddLabel("ClaimVipText" + number, &claim->gameObject(), "vip.claim");
     claim->onClick.AddSceneListener(engine::WeakCallback(card, &game::CardRewardVIPUI::OnClaimReward));
     card->buttonClaim = claim;
     engine::GameObject* claimed = engine::CreateObject("ClaimedVip" + number, go);
-    AddLabel("ClaimedVipText" + number, claimed, "UI", "vip.claimed");
+    menu::AddLabel("ClaimedVipText" + number, claimed, "vip.claimed");
     card->alreadyClaimedGo = claimed;
-    AddButton("VipInfo" + number, go)->onClick.AddSceneListener(engine::WeakCallback(card, &game::CardRewardVIPUI::ShowInfo));
+    menu::AddButton("VipInfo" + number, go)->onClick.AddSceneListener(engine::WeakCallback(card, &game::CardRewardVIPUI::ShowInfo));
     return card;
 }
 
@@ -51,7 +52,7 @@ game::CardRewardVIPUI* BuildCard(const std::string& number, const game::VIPLevel
 
 engine::GameObject* BuildVipPanel(engine::GameObject* canvas) {
     engine::GameObject* panel = AddPanel("VipPanel", canvas, "ButtonVip", "CloseVip");
-    AddLabel("VipTitle", panel, "UI", "vip.title");
+    menu::AddLabel("VipTitle", panel, "vip.title");
     auto* screen = panel->AddComponent<game::VIPViewUI>();
     screen->vip1RewardSkins = Recs<game::SkinSo>({"skin_borvik_vip", "skin_selto_vip"});
 

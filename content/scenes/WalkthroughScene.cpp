@@ -2,6 +2,7 @@
 #include <string>
 
 #include "content/scenes/PanelParts.h"
+#include "content/scenes/menu/MenuWidgets.h"
 #include "content/scenes/SceneNames.h"
 #include "engine/core/Objects.h"
 #include "engine/core/WeakCallback.h"
@@ -31,15 +32,15 @@ Entry BuildEntry(const std::string& kind, engine::GameObject* parent, Walkthroug
                  engine::Ref<engine::Image>& bar) {
     Entry entry{};
     entry.root = engine::CreateObject(kind + "Walkthrough", parent);
-    area = AddText(kind + "WalkthroughArea", entry.root);
-    ads = AddText(kind + "WalkthroughAds", entry.root);
+    area = menu::AddText(kind + "WalkthroughArea", entry.root);
+    ads = menu::AddText(kind + "WalkthroughAds", entry.root);
     bar = engine::CreateObject(kind + "WalkthroughProgress", entry.root)->AddComponent<engine::Image>();
     entry.unlockGroup = engine::CreateObject(kind + "WalkthroughUnlock", entry.root);
-    engine::Button* buy = AddButton("Buy" + kind + "Walkthrough", entry.unlockGroup);
-    price = AddText(kind + "WalkthroughPrice", &buy->gameObject());
+    engine::Button* buy = menu::AddButton("Buy" + kind + "Walkthrough", entry.unlockGroup);
+    price = menu::AddText(kind + "WalkthroughPrice", &buy->gameObject());
     OnClick(buy, screen, &WalkthroughViewUI::PayWithGem, basic);
-    engine::Button* watch = AddButton("Watch" + kind + "Walkthrough", entry.root);
-    AddLabel("Watch" + kind + "WalkthroughText", &watch->gameObject(), "UI", "walkthrough.watch");
+    engine::Button* watch = menu::AddButton("Watch" + kind + "Walkthrough", entry.root);
+    menu::AddLabel("Watch" + kind + "WalkthroughText", &watch->gameObject(), "walkthrough.watch");
     OnClick(watch, screen, &WalkthroughViewUI::OnClickWatch, basic);
     entry.watch = &watch->gameObject();
     return entry;
@@ -54,12 +55,12 @@ void BuildWalkthroughScene() {
     screen->treasureWtWatchAdNeeded = 5;
     screen->areaTreasureTextLoc = {"UI", "walkthrough.treasureArea"};
     screen->wtIsNotUnlockedMsgLoc = {"UI", "walkthrough.notUnlocked"};
-    AddLabel("WalkthroughTitle", canvas, "UI", "walkthrough.title");
-    screen->areaCpText = AddText("WalkthroughAreaName", canvas);
-    screen->watchAdsAmountText = AddText("WalkthroughAdsWatched", canvas);
+    menu::AddLabel("WalkthroughTitle", canvas, "walkthrough.title");
+    screen->areaCpText = menu::AddText("WalkthroughAreaName", canvas);
+    screen->watchAdsAmountText = menu::AddText("WalkthroughAdsWatched", canvas);
 
-    engine::Button* ads = AddButton("AdsWalkthrough", canvas);
-    AddLabel("AdsWalkthroughText", &ads->gameObject(), "UI", "walkthrough.ads");
+    engine::Button* ads = menu::AddButton("AdsWalkthrough", canvas);
+    menu::AddLabel("AdsWalkthroughText", &ads->gameObject(), "walkthrough.ads");
     ads->onClick.AddSceneListener(engine::WeakCallback(screen, &WalkthroughViewUI::PayWithAds));
 
     const Entry basic = BuildEntry("Basic", canvas, screen, true, screen->basicWtAreaText, screen->basicWtGemPriceText,
@@ -73,8 +74,8 @@ void BuildWalkthroughScene() {
     screen->treasureWtUnlockGroupBtn = treasure.unlockGroup;
     screen->treasureWtWatchBtn = treasure.watch;
 
-    engine::Button* close = AddButton("CloseWalkthrough", canvas);
-    AddLabel("CloseWalkthroughText", &close->gameObject(), "UI", "common.close");
+    engine::Button* close = menu::AddButton("CloseWalkthrough", canvas);
+    menu::AddLabel("CloseWalkthroughText", &close->gameObject(), "common.close");
     auto* closer = close->gameObject().GetComponent<game::BaseButton>();
     close->onClick.AddSceneListener(
         engine::WeakCallback(closer, [closer] { closer->UnloadScene(game::GameManager::kWalkthroughScene); }));

@@ -3,6 +3,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/support/Time.h"
 #include "game/core/GameManager.h"
+#include "game/core/ServiceHooks.h"
 #include "game/player/PlayerAnimator.h"
 #include "game/player/PlayerModelController.h"
 #include "game/player/PlayerMovement.h"
@@ -20,6 +21,7 @@ void SetVisible(const engine::Ref<engine::GameObject>& object, bool visible) {
 
 void PlayerManager::OnCreate() {
     Instance = this;
+    ServiceHook<PlayerLocator>::Set(this);
     playerMovement = GetComponent<PlayerMovement>();
     playerHealth = GetComponent<PlayerHealthState>();
     playerAnimator = GetComponent<PlayerAnimator>();
@@ -35,6 +37,7 @@ void PlayerManager::OnFirstFrame() {
 
 void PlayerManager::OnDestroyed() {
     if (Instance.Get() == this) Instance.Reset();
+    ServiceHook<PlayerLocator>::Clear(this);
     // Half speed belongs to this level: the next scene (a reload after a death included) starts
     // at normal speed, as its own hub and button expect.
     if (curTimeScale < 1.0f && engine::Time::timeScale == curTimeScale) engine::Time::timeScale = 1.0f;

@@ -16,6 +16,7 @@
 #include "engine/ui/TextColor.h"
 #include "game/core/SaveManager.h"
 #include "game/core/records/TaskSo.h"
+#include "game/menu/InventoryManager.h"
 #include "game/progression/ProgressionFixture.h"
 #include "game/progression/TaskManager.h"
 #include "game/progression/TaskObjUI.h"
@@ -492,6 +493,27 @@ TEST_F(TaskListTest, RowsWithoutATaskHideTheirContentsAndShowThemWhenOneComes) {
     panel->SetActive(false);
     panel->SetActive(true);
     EXPECT_EQ(TextUnder(panel, "Desc1"), "Baru <color=yellow>1</color>");
+}
+
+TEST_F(TaskListTest, TheFrontPagesBadgeShowsADoneTaskAndAClaimRedrawsTheBadgeAndThePanel) {
+    StartTasks({Template("A", TaskType::GET_DEATH), Template("B", TaskType::BEAT_LEVEL), Template("C", TaskType::BEAT_BOSS)});
+    Raise(TaskType::GET_DEATH);
+    engine::GameObject* panel = BuildPanel(3);
+    engine::GameObject* menu = Hidden("Menu");
+    auto* page = menu->AddComponent<game::InventoryManager>();
+    engine::GameObject* badge = engine::CreateObject("TaskBadge", menu);
+    badge->SetActive(false);
+    page->taskExcIcon = badge;
+    page->taskViewUI = panel;
+    menu->SetActive(true);
+    panel->SetActive(true);
+    Frame();
+    EXPECT_TRUE(badge->activeSelf()) << "A is done";
+
+    ASSERT_TRUE(Claim(panel, 3));
+    EXPECT_FALSE(badge->activeSelf());
+    EXPECT_EQ(TextUnder(panel, "Desc3"), "Lakukan <color=yellow>2</color> kali") << "the panel drew anew";
+    EXPECT_TRUE(panel->activeSelf());
 }
 
 }  // namespace
