@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -59,8 +60,13 @@ TEST_F(ProgressionScreensTest, AFirstStartShowsThreeTasksAndAWatchedAdvertisemen
 
     // The next run opens the chain at its second step; only that one takes a press.
     const auto second = RunDuskfall({"--save-dir", save.path(), "play"},
-                                    "wait 3\npress ButtonGemChain\nframes 2\npress ChainStep2\n");
-    EXPECT_EQ(second.status, 0) << second.err;
+                                    "wait 3\npress ButtonGemChain\nframes 2\npress ChainStep2\nstate\n");
+    ASSERT_EQ(second.status, 0) << second.err;
+    const nlohmann::json state = nlohmann::json::parse(second.out);
+    EXPECT_EQ(state["AD_CHAIN_INDEX"], 1);
+    ASSERT_EQ(state["TASK_PROGRESS"].size(), 3u);
+    EXPECT_EQ(state["TASK_PROGRESS"][0]["taskId"], "task_beat_level") << "a restart restores the list reversed";
+    EXPECT_EQ(state["WALKTHROUGH_PROGRESS_ADS"], nlohmann::json::object());
     const auto third = RunDuskfall({"--save-dir", save.path(), "play"},
                                    "wait 3\npress ButtonGemChain\nframes 2\npress ChainStep1\n");
     EXPECT_NE(third.status, 0);
@@ -77,6 +83,31 @@ TEST_F(ProgressionScreensTest, TheVipPanelShowsEveryTierWithNothingToClaimAtLeve
     EXPECT_EQ(run.out,
               "VIP Lv1\n0 / 100 <sprite name=vip_xp>\nVIP Level 6\n"
               "-Max <sprite=2> +2\n-Unlimited Lives\n");
+}
+
+TEST_F(ProgressionScreensTest, AnAreasWalkthroughBoughtWithGemsOpensItsLink) {
+    // A stand-in browser, so the link goes nowhere.
+    TempDir bin;
+    const std::filesystem::path opener = bin.path() / "xdg-open";
+    std::ofstream(opener) << "#!/bin/sh\nexit 0\n";
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    const char* path = std::getenv("PATH");
+    const std::string savedPath = path != nullptr ? path : "";
+    ::setenv("PATH", (bin.path().string() + ":" + savedPath).c_str(), 1);
+    const auto run = RunDuskfall({"--save-dir", save.path(), "play"},
+                                 "wait 3\npress ButtonLevel1\nwait 0.5\n"
+                                 "press ButtonLevel1Area1Walkthrough\nwait 1\n"
+                                 "text WalkthroughAreaName\ntext BasicWalkthroughPrice\n"
+                                 "press BuyBasicWalkthrough\nframes 1\ntext GemBalance\n"
+                                 "press WatchBasicWalkthrough\n"
+                                 "press CloseWalkthrough\nwait 1\nscenes\n");
+    ::setenv("PATH", savedPath.c_str(), 1);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "Area Area 1\n30 <sprite name=gem>\n70 <sprite name=gem>\n"
+              "open: https://walkthrough.duskfall.example/video/cp_l1_a1\n"
+              "scenes: Base Scene, SCENE Inventory (active)\n");
+    EXPECT_EQ(ReadSave(save.path())["UNLOCKED_WALKTHROUGH_CP"], nlohmann::json::array({"cp_l1_a1"}));
 }
 
 }  // namespace
