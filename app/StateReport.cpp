@@ -1,14 +1,20 @@
 #include "app/StateReport.h"
 
+#include <cstdint>
+
 #include <nlohmann/json.hpp>
 
+#include "engine/save/SaveFile.h"
 #include "engine/support/Time.h"
 
 #include "game/core/GameManager.h"
 #include "game/core/ProgressKeys.h"
+#include "game/core/SaveManager.h"
+#include "game/core/ServiceHooks.h"
 #include "game/core/TimeManager.h"
 #include "game/core/records/PlayableCharacterSo.h"
 #include "game/core/records/SkinSo.h"
+#include "game/progression/ChainRewardAds.h"
 
 namespace app {
 
@@ -25,6 +31,11 @@ std::string ProgressStateJson() {
         const game::SkinSo* skin = gm->GetCharacterSkin(entry.character);
         j[entry.key] = skin != nullptr ? nlohmann::ordered_json(skin->id) : nlohmann::ordered_json(nullptr);
     }
+    j[game::SaveManager::WALKTHROUGH_PROGRESS_ADS] = gm->walkthroughAdsProgresses;
+    const game::TaskProgressSource* tasks = game::ServiceHook<game::TaskProgressSource>::Get();
+    j[game::SaveManager::TASK_PROGRESS] =
+        tasks != nullptr ? nlohmann::ordered_json(nlohmann::json(tasks->CurrentTaskObjs())) : nlohmann::ordered_json();
+    j[game::ChainRewardAds::AD_CHAIN_INDEX] = engine::SaveFile::Load<std::int32_t>(game::ChainRewardAds::AD_CHAIN_INDEX, 0);
     j["activeScene"] = gm->currentActiveScene;
     const game::PlayableCharacterSo* selected = gm->currentSelectedChar;
     j["selectedChar"] = selected != nullptr ? nlohmann::ordered_json(selected->id) : nlohmann::ordered_json(nullptr);

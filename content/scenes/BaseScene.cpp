@@ -15,6 +15,7 @@
 #include "game/level/TutorialManager.h"
 #include "game/player/MainCamera.h"
 #include "game/progression/CurrencyDisplaysBuilder.h"
+#include "game/progression/TaskManager.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AudioManager.h"
 #include "game/services/LocalizationManager.h"
@@ -93,6 +94,13 @@ void BuildMainCamera() {
     go->AddComponent<MainCamera>();
 }
 
+// The task list, its queue made from every task template in file order.
+void BuildTaskManager() {
+    auto* tasks = engine::CreateObject("TaskManager")->AddComponent<TaskManager>();
+    tasks->allTaskSos = RecordDatabase::Main().All<TaskSo>();
+    tasks->InitializeAllTaskObj();
+}
+
 }  // namespace
 
 void BuildBaseScene() {
@@ -122,6 +130,7 @@ void BuildBaseScene() {
     BuildAdsManager();
     engine::CreateObject("TutorialManager")->AddComponent<TutorialManager>();
     BuildMainCamera();
+    BuildTaskManager();
 
     UIManager* ui = BuildGlobalUi();
     if (ui != nullptr) BuildGlobalCurrencyDisplays(*ui);

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/scenes/ProgressionPanels.h"
 #include "content/scenes/SceneNames.h"
 #include "content/scenes/menu/MenuScreens.h"
 #include "engine/core/Objects.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/menu/InventoryManager.h"
 #include "game/progression/CurrencyDisplaysBuilder.h"
 #include "game/services/SettingManager.h"
 #include "game/services/SettingPanels.h"
@@ -110,9 +112,10 @@ void BuildInventoryScene() {
     Label("Title", canvas, "UI", "menu.title");
     engine::Button* openSettings = NewButton("ButtonSettings", canvas);
     SwitchesObject(openSettings, BuildSettingsPanel(canvas), true);
-    BuildFrontPage(canvas);
+    game::InventoryManager* frontPage = BuildFrontPage(canvas);
     BuildLevelSelection(canvas);
     game::BuildCurrencyBar(canvas);
+    frontPage->taskViewUI = BuildProgressionPanels(frontPage->frontPageParent.Get()).taskViewUI;
     engine::GameObject* version = engine::CreateObject("Version", canvas);
     version->AddComponent<game::VersionText>()->versionText = version->AddComponent<engine::Text>();
     BuildPlayLevelButton(canvas);

@@ -9,6 +9,7 @@ inline constexpr const char* kButtonClick = "button_click";
 inline constexpr int kBaseIndex = 0;
 inline constexpr int kInventoryIndex = 1;
 inline constexpr int kSkinDatabaseIndex = 2;
+inline constexpr int kWalkthroughIndex = 30;
 inline constexpr int kLevel1Index = 3;
 inline constexpr int kSkinShopIndex = 4;
 
@@ -20,5 +21,6 @@ void BuildSkinDatabaseScene();
 void BuildInventoryScene();
 void BuildLevel1Scene();
 void BuildSkinShopScene();
+void BuildWalkthroughScene();
 
 }  // namespace content::scenes

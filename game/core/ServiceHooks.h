@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/InterfaceRef.h"
 #include "game/core/TaskObj.h"
 
@@ -26,6 +27,16 @@ class MusicControl {
 public:
     virtual ~MusicControl() = default;
     virtual void ResetMusic() = 0;
+};
+
+// The front page as the task list redraws it after a claim (InventoryManager): the task
+// badge, and the task panel that is switched off and on so that every row draws anew.
+class TaskFrontPage {
+public:
+    virtual ~TaskFrontPage() = default;
+    virtual void NotifTaskExcMark() = 0;
+    // The task panel (taskViewUI); null when the page has none.
+    virtual engine::GameObject* TaskViewUI() const = 0;
 };
 
 // The task list (TaskManager): what the save-all writes under "TASK_PROGRESS".

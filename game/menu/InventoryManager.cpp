@@ -39,7 +39,12 @@ bool SkinShopLoadedNow() { return engine::SceneManager::GetSceneByName(GameManag
 
 }  // namespace
 
-void InventoryManager::OnCreate() { Instance = this; }
+void InventoryManager::OnCreate() {
+    Instance = this;
+    ServiceHook<TaskFrontPage>::Set(this);
+}
+
+void InventoryManager::OnDestroyed() { ServiceHook<TaskFrontPage>::Clear(this); }
 
 void InventoryManager::OnFirstFrame() {
     for (const auto& button : charSelectButtons)

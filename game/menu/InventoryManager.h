@@ -1,6 +1,7 @@
 #pragma once
 // The main menu's front page: the character row and the turning preview model, the VIP level
-// with its bar toward the next tier, the three badges, and the skin shop overlay.
+// with its bar toward the next tier, the three badges, and the skin shop overlay. The task
+// list reaches it as the task front page, to redraw the badge and the task panel after a claim.
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/support/Math.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/core/ServiceHooks.h"
 #include "game/core/records/LocText.h"
 #include "game/core/records/PlayableCharacterSo.h"
 #include "game/core/records/SkinSo.h"
@@ -21,7 +23,7 @@ namespace game {
 
 class CharSelectButton;
 
-class InventoryManager : public engine::Component {
+class InventoryManager : public engine::Component, public TaskFrontPage {
 public:
     // The newest front page; a reload's page replaces the old one.
     static inline engine::Ref<InventoryManager> Instance;
@@ -49,6 +51,7 @@ public:
     engine::Vec3 rotateDirection{0.0f};
 
     void OnCreate() override;
+    void OnDestroyed() override;
     void OnFirstFrame() override;
     void LateTick() override;
 
@@ -58,8 +61,9 @@ public:
 
     void UpdateVIPBar();
     void NotifVIPExcMark();
-    void NotifTaskExcMark();
+    void NotifTaskExcMark() override;
     void NotifTreasureExcMark();
+    engine::GameObject* TaskViewUI() const override { return taskViewUI.Get(); }
 
     // True opens the skin shop overlay, false closes it. The page hides once the overlay has
     // loaded and shows again once it has gone; a repeat while one is on its way is ignored.

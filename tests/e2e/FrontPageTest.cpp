@@ -68,5 +68,6 @@ TEST(FrontPageTest, AFirstStartChoosesBorvikAndOpensTheFirstLevelsAreaPanel) {
     EXPECT_TRUE(HasLine(run.err, "Select Level"));
 
     EXPECT_EQ(Lines(run.err, "[warn] "), std::vector<std::string>{}) << "the menu loads without a warning";
-    EXPECT_TRUE(HasLine(run.err, "InventoryManager: no task list; the task badge stays hidden"));
+    EXPECT_FALSE(HasLine(run.err, "InventoryManager: no task list; the task badge stays hidden"))
+        << "the task list answers the badge";
 }

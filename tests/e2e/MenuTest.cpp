@@ -45,26 +45,6 @@ bool WaitForSave(RunningDuskfall& run, const std::string& dir, const std::functi
     return false;
 }
 
-std::vector<nlohmann::json> States(const std::string& out) {
-    std::istringstream lines(out);
-    std::vector<nlohmann::json> states;
-    for (std::string line; std::getline(lines, line);)
-        if (!line.empty() && line[0] == '{') states.push_back(nlohmann::json::parse(line));
-    return states;
-}
-
-std::vector<std::string> Lines(const std::string& text, const std::string& prefix) {
-    std::istringstream lines(text);
-    std::vector<std::string> found;
-    for (std::string line; std::getline(lines, line);)
-        if (line.rfind(prefix, 0) == 0) found.push_back(line);
-    return found;
-}
-
-bool HasLine(const std::string& text, const std::string& line) {
-    return ("\n" + text).find("\n" + line + "\n") != std::string::npos;
-}
-
 TEST(MenuTest, TheSettingsPanelOpensFromTheMenuAndWritesTheVolumesWhenItCloses) {
     TempDir save;
     RunningDuskfall run({"--save-dir", save.path(), "--log", "play"});
@@ -125,41 +105,3 @@ TEST(MenuTest, TheMenuPlaysItsMusicAndAButtonClicks) {
 }
 
 }  // namespace
-
-TEST(MenuTest, AFirstStartChoosesBorvikAndOpensTheFirstLevelsAreaPanel) {
-    TempDir save;
-    const auto run = RunDuskfall({"--save-dir", save.path(), "--log", "play"},
-                                 "wait 3\n"
-                                 "press ButtonCharBorvik\n"
-                                 "state\n"
-                                 "press ButtonLevel1\n"
-                                 "wait 0.5\n"
-                                 "objects\n"
-                                 "press ButtonCharJev\n"
-                                 "state\n"
-                                 "text VipLevelText\n");
-    ASSERT_EQ(run.status, 0) << run.err;
-    const std::vector<nlohmann::json> states = States(run.out);
-    ASSERT_EQ(states.size(), 2u) << run.out;
-    EXPECT_EQ(states[0]["selectedChar"], "char_borvik");
-    EXPECT_EQ(states[0]["timeScale"], 1.0);
-    EXPECT_EQ(states[0]["activeScene"], "SCENE Inventory");
-    EXPECT_EQ(states[1]["selectedChar"], "char_borvik") << "Jev is still locked";
-    EXPECT_TRUE(HasLine(run.out, "VIP 0"));
-
-    const std::string panel = "Canvas/LevelSelection/LevelViewport/LevelColumn/LevelPanel1";
-    for (const char* area : {"/Level1Areas/ButtonLevel1Area1", "/Level1Areas/ButtonLevel1Area2",
-                             "/Level1Areas/ButtonLevel1Area3", "/Level1Areas/ButtonLevel1Area1/ButtonLevel1Area1Walkthrough",
-                             "/Level1BossArea/ButtonLevel1Boss"})
-        EXPECT_TRUE(HasLine(run.out, panel + area)) << area << "\n" << run.out;
-    EXPECT_EQ(run.out.find("LevelPanel2"), std::string::npos) << "the other panel stays closed";
-    EXPECT_TRUE(HasLine(run.err, "SELECT CHARACTER Borvik"));
-    EXPECT_TRUE(HasLine(run.err, "Select Level"));
-
-    // The menu loads without a warning (the settings panel's tab markers are not the menu's).
-    std::vector<std::string> warnings;
-    for (const std::string& line : Lines(run.err, "[warn] "))
-        if (line.find("TabgroupButton:") == std::string::npos) warnings.push_back(line);
-    EXPECT_EQ(warnings, std::vector<std::string>{});
-    EXPECT_TRUE(HasLine(run.err, "InventoryManager: no task list; the task badge stays hidden"));
-}

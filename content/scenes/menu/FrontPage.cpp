@@ -69,7 +69,7 @@ engine::GameObject* AddBadge(const char* name, engine::GameObject* parent) {
 
 }  // namespace
 
-void BuildFrontPage(engine::GameObject* canvas) {
+game::InventoryManager* BuildFrontPage(engine::GameObject* canvas) {
     auto* page = engine::CreateObject("InventoryManager", canvas)->AddComponent<InventoryManager>();
     engine::GameObject* root = engine::CreateObject("FrontPage", canvas);
     page->frontPageParent = root;
@@ -103,6 +103,7 @@ void BuildFrontPage(engine::GameObject* canvas) {
     engine::Button* shop = AddButton("ButtonSkinShop", root);
     AddLabel("SkinShopLabel", &shop->gameObject(), "menu.skin_shop");
     shop->onClick.AddSceneListener(engine::WeakCallback(page, [page] { page->OpenSkinShop(true); }));
+    return page;
 }
 
 }  // namespace content::scenes

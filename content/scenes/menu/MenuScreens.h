@@ -4,11 +4,14 @@
 namespace engine {
 class GameObject;
 }
+namespace game {
+class InventoryManager;
+}
 
 namespace content::scenes {
 
 // "FrontPage": the character row, the turning preview, the VIP bar, the badges, the skin shop button.
-void BuildFrontPage(engine::GameObject* canvas);
+game::InventoryManager* BuildFrontPage(engine::GameObject* canvas);
 // "LevelSelection": the level buttons, their area panels and the level unlock button.
 void BuildLevelSelection(engine::GameObject* canvas);
 

@@ -14,20 +14,14 @@
 #include <vector>
 
 #include "engine/app/Url.h"
+#include "support/RecordingUrlOpener.h"
 #include "support/TempDir.h"
 #include "engine/support/Log.h"
 #include "support/StandInOnPath.h"
 
 namespace {
 
-class RecordingOpener : public engine::UrlOpener {
-public:
-    std::vector<std::string> opened;
-    bool Open(const std::string& url) override {
-        opened.push_back(url);
-        return true;
-    }
-};
+using RecordingOpener = testing_support::RecordingUrlOpener;
 
 class UrlTest : public ::testing::Test {
 protected:
