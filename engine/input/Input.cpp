@@ -63,6 +63,10 @@ Vec2 Input::Widget(std::string_view name) {
     return it == w.end() ? Vec2{0.0f, 0.0f} : it->second;
 }
 
+bool Input::WidgetHeld(std::string_view name) { return State().current.widgets.contains(name); }
+bool Input::WidgetDown(std::string_view name) { return WidgetHeld(name) && !State().previous.widgets.contains(name); }
+bool Input::WidgetUp(std::string_view name) { return !WidgetHeld(name) && State().previous.widgets.contains(name); }
+
 void Input::Snapshot(const InputState& next) {
     Snapshots& s = State();
     s.previous = std::move(s.current);

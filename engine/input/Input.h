@@ -26,7 +26,8 @@ struct InputState {
     std::set<KeyCode> held;
     Vec2 pointer{0.0f, 0.0f};
     std::set<int> pointerButtons;
-    // On-screen widgets by name ("move" stick and the like): horizontal and vertical in [-1, 1].
+    // On-screen widgets by name ("move" stick, "aim" stick and the like): horizontal and
+    // vertical in [-1, 1]. A widget that is listed is held (dragged); one left out is let go.
     std::map<std::string, Vec2, std::less<>> widgets;
 };
 
@@ -40,6 +41,10 @@ public:
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
     static Vec2 Widget(std::string_view name);
+    // Held this frame; taken hold of this frame; let go this frame.
+    static bool WidgetHeld(std::string_view name);
+    static bool WidgetDown(std::string_view name);
+    static bool WidgetUp(std::string_view name);
 
     // The world takes a new snapshot at the start of every frame.
     static void Snapshot(const InputState& next);

@@ -83,4 +83,11 @@ Quat RotateTowards(const Quat& from, const Quat& to, float maxDegrees) {
     return glm::normalize(glm::slerp(from, to, maxDegrees / angle));
 }
 
+float Dot(const Quat& a, const Quat& b) { return glm::dot(a, b); }
+
+Quat SlerpUnclamped(const Quat& a, const Quat& b, float t) {
+    // glm's slerp flips one end onto the near hemisphere and extrapolates outside [0, 1].
+    return glm::normalize(glm::slerp(glm::normalize(a), glm::normalize(b), t));
+}
+
 }  // namespace engine

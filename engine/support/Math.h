@@ -38,5 +38,9 @@ float Clamp01(float v);
 float Angle(const Quat& a, const Quat& b);
 // Turns `from` toward `to` by at most maxDegrees, never past it.
 Quat RotateTowards(const Quat& from, const Quat& to, float maxDegrees);
+// The four-component dot product; near +1 or -1 when the rotations are nearly the same.
+float Dot(const Quat& a, const Quat& b);
+// Along the shorter arc from a (t 0) to b (t 1), and on past either end for t outside [0, 1].
+Quat SlerpUnclamped(const Quat& a, const Quat& b, float t);
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/input/Input.h"
+
 namespace engine {
 
 Vec2 Joystick::Direction() const {
@@ -13,5 +15,18 @@ Vec2 Joystick::Direction() const {
     }
     return length > 1.0f ? v / length : v;
 }
+
+void Joystick::Tick() {
+    const bool now = Input::WidgetHeld(widgetName);
+    if (now == held_) return;
+    held_ = now;
+    if (now) {
+        onPointerDown.Invoke();
+    } else {
+        onPointerUp.Invoke();
+    }
+}
+
+void Joystick::OnDeactivated() { held_ = false; }
 
 }  // namespace engine
