@@ -198,6 +198,13 @@ GameObject* World::Instantiate(const Prefab& prefab, const Vec3& position, const
     return root;
 }
 
+GameObject* World::Instantiate(const Prefab& prefab, const Vec3& position, const Quat& rotation, Scene& scene) {
+    building_.push_back(&scene);
+    GameObject* root = Instantiate(prefab, position, rotation, nullptr);
+    building_.pop_back();
+    return root;
+}
+
 void World::Destroy(Object* object, float delay) {
     if (object == nullptr || !object->IsAlive()) return;
     if (delay > 0.0f) {

@@ -18,6 +18,7 @@ class CharacterController;
 namespace game {
 
 class PlayerMovement;
+class PlayerHealth;
 class PlayerAnimator;
 class PlayerModelController;
 class PlayerSkill;
@@ -64,6 +65,8 @@ public:
 
     // Whether the player's health says it is dead; false without a health component.
     bool IsPlayerDead() const;
+    // The health component behind playerHealth, for damage; null when there is none.
+    PlayerHealth* Health() const;
 };
 
 }  // namespace game
