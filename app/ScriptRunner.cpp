@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/StateReport.h"
+#include "engine/ads/LocalAdService.h"
 #include "engine/core/Objects.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
@@ -172,6 +173,14 @@ std::string ScriptRunner::Execute(const std::string& line) {
         if (w.size() != 3 || !ParseNumber(w[1], x) || !ParseNumber(w[2], y) || std::abs(x) > 1 || std::abs(y) > 1)
             return "stick takes two numbers from -1 to 1";
         world.input.widgets["move"] = engine::Vec2(static_cast<float>(x), static_cast<float>(y));
+        return {};
+    }
+    if (cmd == "ads") {
+        if (w.size() != 2 || (w[1] != "succeed" && w[1] != "fail")) return "ads takes succeed or fail";
+        auto* ads = world.GetSystem<engine::LocalAdService>();
+        if (ads == nullptr) return "no advertising service";
+        ads->SetOutcome(w[1] == "succeed" ? engine::LocalAdService::Outcome::Succeed
+                                          : engine::LocalAdService::Outcome::Fail);
         return {};
     }
     if (cmd == "state") {

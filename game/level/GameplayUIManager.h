@@ -12,10 +12,11 @@
 #include "game/level/FinishLevelUi.h"
 #include "game/level/GameplayUIHUD.h"
 #include "game/level/PauseUI.h"
+#include "game/player/DeathTextDisplay.h"
 
 namespace game {
 
-class GameplayUIManager : public engine::Component {
+class GameplayUIManager : public engine::Component, public DeathTextDisplay {
 public:
     // The manager of the current gameplay scene; the newest one created wins.
     static inline engine::Ref<GameplayUIManager> Instance;
@@ -34,11 +35,12 @@ public:
     engine::Ref<PauseUI> pauseUi;
     engine::Ref<GameplayUIHUD> gameplayUIHUD;
 
-    void OnCreate() override;
+    void OnCreate() override;  // also registers as the death text display
+    void OnDestroyed() override;
     // The back key shows or hides the pause panel, except while a scene switch runs.
     void Tick() override;
 
-    void ShowDeathText(const std::string& text);
+    void ShowDeathText(const std::string& text) override;
     // Replaces the message and restarts the panel's show animation.
     void ShowGameMessageText(const std::string& text);
     // Shows the vignette at `alpha`, waits `duration` s of real time, then fades it out.
