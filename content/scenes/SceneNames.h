@@ -5,13 +5,18 @@ namespace content::scenes {
 
 inline constexpr const char* kMenuMusic = "music_menu";
 inline constexpr const char* kButtonClick = "button_click";
+inline constexpr const char* kGalleryMusic = "music_treasure_gallery";
 
 inline constexpr int kBaseIndex = 0;
 inline constexpr int kInventoryIndex = 1;
 inline constexpr int kSkinDatabaseIndex = 2;
+inline constexpr int kTreasureGalleryIndex = 5;
 
 void BuildBaseScene();
 void BuildSkinDatabaseScene();
 void BuildInventoryScene();
+void BuildTreasureGalleryScene();
+// The treasures' model templates, by the names their records give.
+void RegisterTreasureModels();
 
 }  // namespace content::scenes

@@ -13,6 +13,7 @@
 #include "game/core/SaveManager.h"
 #include "game/core/ServiceHooks.h"
 #include "game/level/DecorationTag.h"
+#include "game/level/DialogueController.h"
 #include "game/level/GameplayUIManager.h"
 #include "game/level/ITEMCheckpoint.h"
 #include "game/player/PlayerManager.h"
@@ -144,11 +145,17 @@ void GameplayManager::ReminderWalkthrough() {
     if (deaths >= kReminderButtonDeaths) AnimateWalkthroughButton();
 }
 
-// Levels carry no dialogue controller yet (the dialogue panel is not built), so the flag stays
-// clear and a later tenth death may still show the dialogue once a level has one.
+// A level without a reminder dialogue leaves the flag clear, so a later tenth death may still
+// show one.
 bool GameplayManager::StartReminderDialogue() {
-    Log::Info("walkthrough reminder: this level has no reminder dialogue");
-    return false;
+    DialogueController* dialogue = dialogueController.Get();
+    if (dialogue == nullptr) {
+        Log::Info("walkthrough reminder: this level has no reminder dialogue");
+        return false;
+    }
+    dialogue->gameObject().SetActive(true);
+    dialogue->StartSpeech();
+    return true;
 }
 
 void GameplayManager::SetActivateDyanmicObjAreas(const std::vector<int>& activeAreas) {

@@ -1,6 +1,6 @@
 #pragma once
 // The in-level canvas of a gameplay scene: death message, game message line, vignette flash,
-// pause panel (toggled by the back key), finish screen and HUD.
+// dialogue panel, pause panel (toggled by the back key), finish screen and HUD.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -9,6 +9,7 @@
 #include "engine/routines/Routine.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "game/level/DialogueCanvas.h"
 #include "game/level/FinishLevelUi.h"
 #include "game/level/GameplayUIHUD.h"
 #include "game/level/PauseUI.h"
@@ -31,7 +32,7 @@ public:
     // The boss HUD (bossUi) is held here once the bosses bring it.
     engine::Ref<FinishLevelUi> finishLevelUi;
     engine::Ref<engine::CanvasGroup> vignetteUi;
-    // The dialogue panel (dialogueCanvas) is held here once dialogue comes.
+    engine::Ref<DialogueCanvas> dialogueCanvas;  // the dialogue panel, used by the dialogue controller
     engine::Ref<PauseUI> pauseUi;
     engine::Ref<GameplayUIHUD> gameplayUIHUD;
 

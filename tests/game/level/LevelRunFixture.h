@@ -4,8 +4,8 @@
 // ground groups), three checkpoints under "Checkpoints" at z = 0, 30 and 60 (a "Player"-only,
 // once-only trigger bound to SetCheckPoint; live and ground lists: the areas k-1, k, k+1 that
 // exist; characters Borvik, Jev, Lumea; a skill in area 1 only; each later checkpoint's
-// blocker 2 units south of it), the goal at z = 90, one decoration, the player (hub, health,
-// skill holder, treasure carrier, model), the in-level canvas with the walkthrough button's animation, and the global screens with the gem
+// blocker 2 units south of it), the goal at z = 90, one decoration, the treasures and reminder dialogue a test asks for,
+// the player (hub, health, skill holder, treasure carrier, model), the in-level canvas with the walkthrough button's animation, and the global screens with the gem
 // pop-up and the refill window. The level is entered through SwitchScene, as from the menu.
 #include <gtest/gtest.h>
 
@@ -19,14 +19,17 @@
 #include "engine/core/Objects.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/support/Random.h"
 #include "engine/support/Time.h"
 #include "game/core/records/BossSo.h"
+#include "game/core/records/DialogueGroupSo.h"
 #include "game/core/records/SkillSo.h"
 #include "game/core/records/TreasureSo.h"
 #include "game/level/AreaTag.h"
 #include "game/level/ChangeSceneTrigger.h"
 #include "game/level/DecorationTag.h"
+#include "game/level/DialogueController.h"
 #include "game/level/GameplayManager.h"
 #include "game/level/ITEMCheckpoint.h"
 #include "game/level/TreasureInteractable.h"
@@ -45,6 +48,8 @@ namespace level_testing {
 inline constexpr const char* kRunLevelScene = "SCENE Level Run";
 inline constexpr int kAreas = 3;
 inline constexpr float kCheckpointSpacing = 30.0f;
+inline constexpr const char* kTreasureMaterial = "mat_treasure";
+inline constexpr const char* kTreasureSeeThrough = "mat_treasure_transparent";
 
 class FakeGemPopUp : public engine::Component, public game::CurrencyNotifier {
 public:
@@ -72,6 +77,7 @@ struct RunLevel {
     engine::GameObject* teleportVfx = nullptr;
     engine::GameObject* decoration = nullptr;
     std::vector<game::TreasureInteractable*> treasures;
+    game::DialogueController* reminder = nullptr;
 };
 
 class LevelRunFixture : public LevelUiFixture {
@@ -114,8 +120,9 @@ protected:
     // What each built level gets before its objects switch on; tests change it before entering.
     struct Layout {
         bool withGoal = true;
-        int treasureCount = 0;
+        int treasureCount = 0;  // treasures in area 1: model, glow and burst
         bool decorations = true;
+        bool reminderDialogue = false;
     } layout;
 
     RunLevel level;  // the level last built
@@ -127,6 +134,7 @@ protected:
     game::BossSo boss;
     game::LevelSO runLevelSo;
     std::array<game::TreasureSo, 3> treasureRecords;
+    game::DialogueGroupSo reminderRecord;  // no lines unless a test gives some
     game::UIManager* ui = nullptr;
     FakeGemPopUp* gemPopUp = nullptr;
     engine::GameObject* refillWindow = nullptr;
@@ -215,10 +223,21 @@ private:
             level.decoration->AddComponent<game::DecorationTag>();
         }
         for (int i = 0; i < layout.treasureCount; ++i) {
-            auto* t = Child("Treasure" + std::to_string(i), level.areas[0]->dynamicObjParent.Get())
-                          ->AddComponent<game::TreasureInteractable>();
+            engine::GameObject* go = Child("Treasure" + std::to_string(i), level.areas[0]->dynamicObjParent.Get());
+            auto* t = go->AddComponent<game::TreasureInteractable>();
             t->treasureSo = &treasureRecords[static_cast<std::size_t>(i) % treasureRecords.size()];
+            t->treasureModel = Child("Model", go);
+            t->treasureModel->AddComponent<engine::MeshRenderer>()->material = kTreasureMaterial;
+            t->vfxLoop = Child("VfxLoop", go);
+            t->vfxBurst = Child("VfxBurst", go, false);
+            t->transparentMat = kTreasureSeeThrough;
             level.treasures.push_back(t);
+        }
+        if (layout.reminderDialogue) {
+            engine::GameObject* go = Child("ReminderDialogue", root, false);
+            level.reminder = go->AddComponent<game::DialogueController>();
+            level.reminder->dialogueGroupSo = &reminderRecord;
+            level.run->dialogueController = level.reminder;
         }
 
         engine::GameObject* checkpoints = engine::CreateObject("Checkpoints");

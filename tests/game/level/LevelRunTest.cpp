@@ -129,7 +129,7 @@ TEST_F(LevelRunTest, TheWalkthroughReminderOverTheDeathCountAndTheDialogueFlag) 
         gm->hasShownWTDialogeThisPlaythrough = c.shownBefore;
         EnterLevel();
         EXPECT_EQ(level.walkthroughAnim->enabled(), c.animates);
-        // No level has a reminder dialogue yet: the flag is left as it was, so the dialogue may still come.
+        // This level has no reminder dialogue: the flag is left as it was, so the dialogue may still come.
         EXPECT_EQ(gm->hasShownWTDialogeThisPlaythrough, c.shownBefore);
         EXPECT_EQ(gm->totalDeathThisCp, c.deaths) << "the spawn touch leaves the count alone";
     }
