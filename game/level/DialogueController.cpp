@@ -48,6 +48,11 @@ void DialogueController::StartSpeech() {
     isTyping = false;
     if (const GameplayUIManager* ui = GameplayUIManager::Instance.Get(); ui != nullptr && ui->dialogueCanvas)
         dialogueCanvas = ui->dialogueCanvas;
+    if (!gameObject().activeInHierarchy()) {
+        // Its typing could never run, and no press would end the dialogue.
+        Log::Error("DialogueController on " + gameObject().name + ": under a switched-off parent; the dialogue does not start");
+        return;
+    }
     DialogueCanvas* canvas = dialogueCanvas.Get();
     if (canvas == nullptr) {
         // Frozen with no panel to press on, the player would never be let go.

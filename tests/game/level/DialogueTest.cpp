@@ -296,13 +296,23 @@ TEST_F(DialogueTest, ListenersThatCodeAddedToContinueAreDroppedTheScenesStay) {
     EXPECT_EQ(Shown(), "Halo") << "the scene's binding still moves the dialogue on";
 }
 
-TEST_F(DialogueTest, WithoutAPanelTheDialogueDoesNotStartAndNeverFreezesThePlayer) {
+TEST_F(DialogueTest, WithoutAPanelOrUnderAnOffParentTheDialogueDoesNotStartAndNeverFreezesThePlayer) {
     Line("Halo", &borvik);
     canvas.manager->dialogueCanvas = nullptr;
     Start();
     EXPECT_FALSE(player->freezePlayer);
     EXPECT_FALSE(controller->gameObject().activeSelf());
     EXPECT_TRUE(log.Contains("no dialogue panel"));
+
+    // Under a switched-off parent its typing could never run.
+    canvas.manager->dialogueCanvas = canvas.dialogueCanvas;
+    engine::GameObject* holder = engine::CreateObject("Holder");
+    controller->transform().SetParent(&holder->transform());
+    holder->SetActive(false);
+    controller->StartSpeech();
+    EXPECT_FALSE(player->freezePlayer);
+    EXPECT_FALSE(Open());
+    EXPECT_TRUE(log.Contains("under a switched-off parent"));
 }
 
 TEST_F(DialogueTest, CharactersOfMoreThanOneByteAreTypedWhole) {
