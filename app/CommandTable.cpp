@@ -11,7 +11,7 @@ constexpr std::array kCommands = {
     Command{"slider", commands::Slider},   Command{"text", commands::Text},       Command{"scenes", commands::Scenes},
     Command{"objects", commands::Objects}, Command{"key", commands::Key},         Command{"tap", commands::Tap},
     Command{"stick", commands::Stick},     Command{"state", commands::State},     Command{"where", commands::Where},
-    Command{"player", commands::Player},   Command{"quit", commands::Quit},
+    Command{"player", commands::Player},   Command{"ads", commands::Ads},         Command{"quit", commands::Quit},
 };
 
 }  // namespace

@@ -7,12 +7,18 @@
 #include "engine/support/Log.h"
 #include "engine/support/Time.h"
 #include "game/core/GameManager.h"
+#include "game/core/ServiceHooks.h"
 
 namespace game {
 
 using engine::Log;
 
-void GameplayUIManager::OnCreate() { Instance = this; }
+void GameplayUIManager::OnCreate() {
+    Instance = this;
+    ServiceHook<DeathTextDisplay>::Set(this);
+}
+
+void GameplayUIManager::OnDestroyed() { ServiceHook<DeathTextDisplay>::Clear(this); }
 
 void GameplayUIManager::Tick() {
     if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;

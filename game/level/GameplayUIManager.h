@@ -1,6 +1,6 @@
 #pragma once
 // The in-level canvas of a gameplay scene: death message, game message line, vignette flash,
-// pause panel (toggled by the back key), finish screen and HUD.
+// dialogue panel, pause panel (toggled by the back key), finish screen and HUD.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -9,13 +9,15 @@
 #include "engine/routines/Routine.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "game/level/DialogueCanvas.h"
 #include "game/level/FinishLevelUi.h"
 #include "game/level/GameplayUIHUD.h"
 #include "game/level/PauseUI.h"
+#include "game/player/DeathTextDisplay.h"
 
 namespace game {
 
-class GameplayUIManager : public engine::Component {
+class GameplayUIManager : public engine::Component, public DeathTextDisplay {
 public:
     // The manager of the current gameplay scene; the newest one created wins.
     static inline engine::Ref<GameplayUIManager> Instance;
@@ -30,15 +32,16 @@ public:
     // The boss HUD (bossUi) is held here once the bosses bring it.
     engine::Ref<FinishLevelUi> finishLevelUi;
     engine::Ref<engine::CanvasGroup> vignetteUi;
-    // The dialogue panel (dialogueCanvas) is held here once dialogue comes.
+    engine::Ref<DialogueCanvas> dialogueCanvas;  // the dialogue panel, used by the dialogue controller
     engine::Ref<PauseUI> pauseUi;
     engine::Ref<GameplayUIHUD> gameplayUIHUD;
 
-    void OnCreate() override;
+    void OnCreate() override;  // also registers as the death text display
+    void OnDestroyed() override;
     // The back key shows or hides the pause panel, except while a scene switch runs.
     void Tick() override;
 
-    void ShowDeathText(const std::string& text);
+    void ShowDeathText(const std::string& text) override;
     // Replaces the message and restarts the panel's show animation.
     void ShowGameMessageText(const std::string& text);
     // Shows the vignette at `alpha`, waits `duration` s of real time, then fades it out.

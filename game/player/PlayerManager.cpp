@@ -4,20 +4,16 @@
 #include "engine/support/Time.h"
 #include "game/core/GameManager.h"
 #include "game/core/ServiceHooks.h"
+#include "game/player/ObjectVisibility.h"
 #include "game/player/PlayerAnimator.h"
+#include "game/player/PlayerHealth.h"
 #include "game/player/PlayerModelController.h"
 #include "game/player/PlayerMovement.h"
+#include "game/player/PlayerSkill.h"
+#include "game/player/PlayerTreasureCollect.h"
 #include "game/services/AudioManager.h"
 
 namespace game {
-
-namespace {
-
-void SetVisible(const engine::Ref<engine::GameObject>& object, bool visible) {
-    if (engine::GameObject* go = object.Get()) go->SetActive(visible);
-}
-
-}  // namespace
 
 void PlayerManager::OnCreate() {
     Instance = this;
@@ -25,7 +21,9 @@ void PlayerManager::OnCreate() {
     playerMovement = GetComponent<PlayerMovement>();
     playerHealth = GetComponent<PlayerHealthState>();
     playerAnimator = GetComponent<PlayerAnimator>();
+    playerSkill = GetComponent<PlayerSkill>();
     playerModel = gameObject().GetComponentInChildren<PlayerModelController>(true);
+    playerTreasure = GetComponent<PlayerTreasureCollect>();
     characterController = GetComponent<engine::CharacterController>();
 }
 
@@ -65,5 +63,7 @@ bool PlayerManager::IsPlayerDead() const {
     const PlayerHealthState* health = playerHealth.Get();
     return health != nullptr && health->IsDead();
 }
+
+PlayerHealth* PlayerManager::Health() const { return dynamic_cast<PlayerHealth*>(playerHealth.Get()); }
 
 }  // namespace game

@@ -19,6 +19,7 @@ class CharacterController;
 namespace game {
 
 class PlayerMovement;
+class PlayerHealth;
 class PlayerAnimator;
 class PlayerModelController;
 class PlayerSkill;
@@ -66,6 +67,8 @@ public:
 
     // Whether the player's health says it is dead; false without a health component.
     bool IsPlayerDead() const;
+    // The health component behind playerHealth, for damage; null when there is none.
+    PlayerHealth* Health() const;
 };
 
 }  // namespace game

@@ -40,6 +40,7 @@ TEST(CliTest, ABadLineStopsTheRunWithItsNumber) {
         {"wait 0.1\nwhere Nobody\n", "error: line 2: no active object named \"Nobody\""},
         {"where\n", "error: line 1: where takes the name of an object"},
         {"wait 2\nplayer\n", "error: line 2: there is no player in the loaded scenes"},
+        {"ads maybe\n", "error: line 1: ads takes succeed or fail"},
     };
     for (const Case& c : cases) {
         const auto r = RunDuskfall({"--save-dir", save.path(), "play"}, c.script);

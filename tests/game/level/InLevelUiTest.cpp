@@ -10,6 +10,7 @@
 #include "engine/support/Time.h"
 #include "game/core/ServiceHooks.h"
 #include "game/level/LevelTreasureTally.h"
+#include "game/player/DeathTextDisplay.h"
 #include "game/ui/UIManager.h"
 #include "LevelUiFixture.h"
 
@@ -44,6 +45,17 @@ TEST_F(InLevelUiTest, ANewGameMessageReplacesTheOldAndRestartsItsShow) {
     canvas.manager->ShowDeathText("Kamu tertusuk duri");
     EXPECT_TRUE(canvas.manager->deathTextGo->activeSelf());
     EXPECT_EQ(canvas.manager->deathText->text, "Kamu tertusuk duri");
+}
+
+// The player's death reaches the canvas through the display it registered, until it is gone.
+TEST_F(InLevelUiTest, TheCanvasIsTheDeathTextDisplayWhileItLives) {
+    game::DeathTextDisplay* display = game::ServiceHook<game::DeathTextDisplay>::Get();
+    ASSERT_EQ(display, canvas.manager);
+    display->ShowDeathText("You Died Horribly");
+    EXPECT_EQ(canvas.manager->deathText->text, "You Died Horribly");
+    engine::Destroy(&canvas.manager->gameObject());
+    Frame();
+    EXPECT_EQ(game::ServiceHook<game::DeathTextDisplay>::Get(), nullptr);
 }
 
 // The fade is a lerp per frame toward 0; at high rates it crawls and must still end.

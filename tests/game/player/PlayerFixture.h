@@ -61,8 +61,11 @@ protected:
         movement->dpad = pad;
         movement->runBtn = runButton;
         model = engine::CreateObject("Model", player)->AddComponent<game::PlayerModelController>();
+        AddPlayerParts(*player);
         player->SetActive(true);
     }
+    // More of the player's components, added before it is switched on.
+    virtual void AddPlayerParts(engine::GameObject&) {}
 
     void Stick(float x, float y) { world().input.widgets["move"] = {x, y}; }
     void Hold(engine::KeyCode key) { world().input.held.insert(key); }

@@ -1,0 +1,31 @@
+#pragma once
+// The base of every skill component and of the aiming stick, all on the player object. A skill
+// is active while its component is switched on: switching on runs OnActivateSkill, switching
+// off OnDeactivateSkill. The skill holder switches them and routes a use to PerformSkill.
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+
+namespace game {
+
+class SKILLBase : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> skillParent;  // the skill's own visuals, shown while active
+    bool isUsed = false;                          // the skill is active
+
+    // Runs SkillLogic.
+    virtual void PerformSkill();
+    virtual void OnUnlockedSkill();
+    // Shows skillParent; the skill is in use.
+    virtual void OnActivateSkill();
+    // Hides skillParent; the skill is no longer in use.
+    virtual void OnDeactivateSkill();
+    virtual void SkillLogic() {}
+    virtual void OnFinishCooldown() {}
+
+    void OnActivated() override;
+    // A failing deactivation is logged and the switch-off goes on.
+    void OnDeactivated() override;
+};
+
+}  // namespace game
