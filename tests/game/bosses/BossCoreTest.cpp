@@ -9,6 +9,7 @@
 
 #include "BossFixture.h"
 #include "engine/core/SceneManager.h"
+#include "game/core/SaveManager.h"
 #include "engine/support/Time.h"
 
 namespace {
@@ -198,6 +199,8 @@ TEST_F(BossCoreTest, TheDefeatPaysRecordsAndGoesBackToTheMenuOnItsTimeline) {
     EXPECT_TRUE(boss->calls.empty()) << "no dispatch and no debug keys after the defeat";
     Frame(5);
     EXPECT_EQ(saves, savesBefore + 1) << "the record is saved once";
+    EXPECT_EQ(ReadBack()->Load<std::vector<std::string>>(game::SaveManager::BEATEN_BOSS_ID, {}),
+              (std::vector<std::string>{"boss_test"}));
     EXPECT_EQ(gm->Gem(), paid) << "paid once";
 
     ASSERT_TRUE(RunUntil([&] { return gm->IsSwitchingScene(); }, 12.0f));
