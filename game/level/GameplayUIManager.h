@@ -9,6 +9,7 @@
 #include "engine/routines/Routine.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "game/level/BossUI.h"
 #include "game/level/DialogueCanvas.h"
 #include "game/level/FinishLevelUi.h"
 #include "game/level/GameplayUIHUD.h"
@@ -29,7 +30,7 @@ public:
     engine::Ref<engine::Text> deathText;
     engine::Ref<engine::GameObject> gameMessageGo;  // its show animation plays each time it is switched on
     engine::Ref<engine::Text> gameMessageText;
-    // The boss HUD (bossUi) is held here once the bosses bring it.
+    engine::Ref<BossUI> bossUi;  // the boss HUD; bosses fill and update it
     engine::Ref<FinishLevelUi> finishLevelUi;
     engine::Ref<engine::CanvasGroup> vignetteUi;
     engine::Ref<DialogueCanvas> dialogueCanvas;  // the dialogue panel, used by the dialogue controller
