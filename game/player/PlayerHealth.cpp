@@ -70,7 +70,7 @@ void PlayerHealth::SetIsDead(bool value) {
 
 void PlayerHealth::StoreDeathDetails(const std::string& text, const engine::Prefab* vfx, const std::string& mat) {
     deathText = text;
-    deathVfx = vfx;
+    deathVfx = vfx != nullptr ? *vfx : engine::Prefab{};
     deathMat = mat;
 }
 
@@ -107,12 +107,12 @@ void PlayerHealth::DeathSequence() {
 }
 
 void PlayerHealth::ShowDeathEffect() {
-    if (deathVfx == nullptr || !*deathVfx) {
+    if (!deathVfx) {
         if (engine::GameObject* blood = bloodVfx.Get()) blood->SetActive(true);
         return;
     }
     // The copy stays where the player died, in the player's scene.
-    engine::Instantiate(*deathVfx, transform().position(), engine::QuatIdentity(), *gameObject().scene());
+    engine::Instantiate(deathVfx, transform().position(), engine::QuatIdentity(), *gameObject().scene());
 }
 
 engine::Routine PlayerHealth::RestartRoutine() {

@@ -29,8 +29,9 @@ public:
     float dmgTestFloatAmount = 15.0f;  // what the two designer operations use
     std::string deathText = kDefaultDeathText;
     engine::Ref<engine::GameObject> bloodVfx;  // shown at death when the hit brought no effect
-    // The effect and material of the last damage call; none (empty) for neither.
-    const engine::Prefab* deathVfx = nullptr;
+    // The effect and material of the last damage call; none (empty) for neither. The effect is
+    // a copy, so it outlives the hazard that brought it.
+    engine::Prefab deathVfx;
     std::string deathMat;
     engine::Ref<PlayerManager> playerManager;  // found at creation
 

@@ -2,6 +2,8 @@
 // damage off.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -179,6 +181,20 @@ TEST_F(PlayerHealthTest, AHazardsEffectIsLeftWhereThePlayerDiedInTheLevelsScene)
     EXPECT_LT(engine::Distance(copy->transform().position(), diedAt), 1e-4f);
     EXPECT_LT(engine::Angle(copy->transform().rotation(), engine::QuatIdentity()), 1e-3f);
     EXPECT_FALSE(blood->activeSelf()) << "the hazard's own effect replaces the blood";
+}
+
+TEST_F(PlayerHealthTest, AHitThatDoesNotKillKeepsItsEffectAfterTheHazardIsGone) {
+    presetHealth = 200.0f;
+    FreshLevel();
+    auto sparks = std::make_unique<engine::Prefab>(engine::Prefab{"Sparks", [](engine::GameObject* parent) {
+        return engine::CreateObject("Sparks", parent);
+    }});
+    healthPart->TakeDamage(100.0f, "zapped", sparks.get());
+    ASSERT_FALSE(healthPart->IsDead());
+    sparks.reset();  // the hazard that carried the effect is gone
+    healthPart->HealthRegen(-100.0f);
+    ASSERT_TRUE(healthPart->IsDead());
+    EXPECT_NE(world().Find("Sparks"), nullptr) << "the later death still shows the hit's effect";
 }
 
 TEST_F(PlayerHealthTest, AStartWithoutHealthIsReadAsFullInsteadOfADeathAtEveryLoad) {
