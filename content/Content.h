@@ -15,9 +15,11 @@ inline constexpr const char* kBaseScene = "Base Scene";
 std::filesystem::path ContentDirectory();
 // Loads the records into the process-wide database; returns false when none could be read.
 bool LoadRecords();
-// The scenes, and the animator controllers their objects use.
+// The scenes, and the animator controllers and collision layers their objects use.
 void RegisterScenes(engine::SceneRegistry& registry);
 void RegisterAnimatorControllers();
+// Names the layers in the current world's table.
+void RegisterLayers();
 // One command a line, in the language of `duskfall play`.
 const std::string& DemoScript();
 

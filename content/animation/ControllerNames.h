@@ -5,5 +5,11 @@ namespace content::animation {
 
 // An animated pop-up panel (PopUpUITag): "Pop Up In" on switch-on, "Pop Up Out" switches it off at its end.
 inline constexpr const char* kPopUpPanel = "UI Pop Up Panel";
+// The in-level message line: "Show" each time it is switched on, then "Shown".
+inline constexpr const char* kGameMessage = "UI Game Message";
+// A button's attention pulse, looping while its animator is enabled.
+inline constexpr const char* kAttentionPulse = "UI Attention Pulse";
+// The player's character model: "Idle" or "Walk" by the "Idle" bool, and the three deaths.
+inline constexpr const char* kPlayerCharacter = "Player Character";
 
 }  // namespace content::animation

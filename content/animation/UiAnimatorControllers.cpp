@@ -1,6 +1,7 @@
 // The state machines of the demo game's screens.
 #include "content/Content.h"
 #include "content/animation/ControllerNames.h"
+#include "content/animation/PlayerAnimatorControllers.h"
 #include "engine/animation/AnimatorControllers.h"
 #include "game/ui/CanvasGroupFader.h"
 #include "game/ui/GlobalUiBuilder.h"
@@ -15,6 +16,8 @@ using engine::ClipEvent;
 
 constexpr float kPopUpSeconds = 0.25f;
 constexpr float kCoverFadeSeconds = 0.5f;
+constexpr float kMessageShowSeconds = 0.5f;
+constexpr float kAttentionPulseSeconds = 1.0f;
 
 void RegisterPopUpPanel() {
     AnimatorController c(animation::kPopUpPanel, game::PopUpUITag::kPopUpIn);
@@ -34,11 +37,28 @@ void RegisterSceneTransition() {
     engine::AnimatorControllers::Register(std::move(c));
 }
 
+void RegisterGameMessage() {
+    AnimatorController c(animation::kGameMessage, "Show");
+    c.AddState("Show", "GameMessageShow", kMessageShowSeconds);
+    c.AddState("Shown", "GameMessageShown", 1.0f, true);
+    c.AddTransition("Show", "Shown").ExitTime(1.0f);
+    engine::AnimatorControllers::Register(std::move(c));
+}
+
+void RegisterAttentionPulse() {
+    AnimatorController c(animation::kAttentionPulse, "Pulse");
+    c.AddState("Pulse", "AttentionPulse", kAttentionPulseSeconds, true);
+    engine::AnimatorControllers::Register(std::move(c));
+}
+
 }  // namespace
 
 void RegisterAnimatorControllers() {
     RegisterPopUpPanel();
     RegisterSceneTransition();
+    RegisterGameMessage();
+    RegisterAttentionPulse();
+    animation::RegisterPlayerAnimatorControllers();
 }
 
 }  // namespace content

@@ -4,11 +4,15 @@
 #include "content/scenes/SceneNames.h"
 #include "engine/ads/AdSettings.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/camera/Camera.h"
+#include "engine/camera/CameraBrain.h"
 #include "engine/core/Objects.h"
 #include "game/core/GameManager.h"
 #include "game/core/SaveManager.h"
 #include "game/core/TimeManager.h"
 #include "game/core/records/Records.h"
+#include "game/level/TutorialManager.h"
+#include "game/player/MainCamera.h"
 #include "game/progression/CurrencyDisplaysBuilder.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AudioManager.h"
@@ -79,6 +83,15 @@ void BuildAdsManager() {
     manager->adRwdRefillLife = placement("refill_life");
 }
 
+// The one camera of the run; its brain takes the pose of each level's virtual camera.
+void BuildMainCamera() {
+    engine::GameObject* go = engine::CreateObject("MainCamera");
+    go->tag = engine::Camera::kMainCameraTag;
+    go->AddComponent<engine::Camera>();
+    go->AddComponent<engine::CameraBrain>();
+    go->AddComponent<MainCamera>();
+}
+
 }  // namespace
 
 void BuildBaseScene() {
@@ -101,6 +114,8 @@ void BuildBaseScene() {
     engine::CreateObject("SettingManager")->AddComponent<SettingManager>()->audioMixer = &mixer;
 
     BuildAdsManager();
+    engine::CreateObject("TutorialManager")->AddComponent<TutorialManager>();
+    BuildMainCamera();
 
     UIManager* ui = BuildGlobalUi();
     if (ui != nullptr) BuildGlobalCurrencyDisplays(*ui);

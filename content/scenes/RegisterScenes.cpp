@@ -8,11 +8,13 @@ namespace content {
 
 void RegisterScenes(engine::SceneRegistry& registry) {
     RegisterAnimatorControllers();
+    RegisterLayers();
     registry.Register(kBaseScene, scenes::kBaseIndex, [](engine::Scene&) { scenes::BuildBaseScene(); });
     registry.Register(game::GameManager::kInventoryScene, scenes::kInventoryIndex,
                       [](engine::Scene&) { scenes::BuildInventoryScene(); });
     registry.Register(game::GameManager::kSkinDatabaseScene, scenes::kSkinDatabaseIndex,
                       [](engine::Scene&) { scenes::BuildSkinDatabaseScene(); });
+    registry.Register(scenes::kLevel1Scene, scenes::kLevel1Index, [](engine::Scene&) { scenes::BuildLevel1Scene(); });
 }
 
 }  // namespace content

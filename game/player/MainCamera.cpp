@@ -1,5 +1,7 @@
 #include "game/player/MainCamera.h"
 
+#include <string>
+
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/CameraNoise.h"
@@ -20,7 +22,8 @@ void MainCamera::OnCreate() {
 
 void MainCamera::OnFirstFrame() {
     if (Instance.Get() != this) return;  // a duplicate on its way out
-    FindNoise();
+    // The camera comes with the first scene, before any level brings a virtual camera.
+    FindNoise(/*expected=*/false);
 }
 
 void MainCamera::OnDestroyed() {
@@ -28,12 +31,14 @@ void MainCamera::OnDestroyed() {
     ServiceHook<CameraShaker>::Clear(this);
 }
 
-void MainCamera::FindNoise() {
+void MainCamera::FindNoise(bool expected) {
     cameraNoise.Reset();
     const engine::CameraBrain* brain = cameraBrain.Get();
     engine::VirtualCamera* live = brain != nullptr ? brain->ActiveVirtualCamera() : nullptr;
     if (live == nullptr) {
-        engine::Log::Warning("MainCamera: no live virtual camera to shake");
+        const std::string line = "MainCamera: no live virtual camera to shake";
+        if (expected) engine::Log::Warning(line);
+        else engine::Log::Info(line);
         return;
     }
     cameraNoise = live->noise();
@@ -41,7 +46,7 @@ void MainCamera::FindNoise() {
 }
 
 void MainCamera::Shake(float intensity, float amplitude, float duration) {
-    if (!cameraNoise) FindNoise();
+    if (!cameraNoise) FindNoise(/*expected=*/true);
     ShakeLogic(intensity, amplitude, duration);
 }
 

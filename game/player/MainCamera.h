@@ -37,7 +37,8 @@ public:
     void ShakeLogic(float intensity, float amplitude, float duration);
 
 private:
-    void FindNoise();
+    // A missing camera is a warning when a shake `expected` one, a plain line at start-up.
+    void FindNoise(bool expected);
 };
 
 }  // namespace game

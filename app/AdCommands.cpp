@@ -1,0 +1,16 @@
+#include "app/CommandHandlers.h"
+#include "engine/ads/LocalAdService.h"
+#include "engine/core/World.h"
+
+namespace app::commands {
+
+std::string Ads(const CommandLine& line, CommandContext& ctx) {
+    const std::vector<std::string>& w = line.words;
+    if (w.size() != 2 || (w[1] != "succeed" && w[1] != "fail")) return "ads takes succeed or fail";
+    auto* ads = ctx.session.world().GetSystem<engine::LocalAdService>();
+    if (ads == nullptr) return "no advertising service";
+    ads->SetOutcome(w[1] == "succeed" ? engine::LocalAdService::Outcome::Succeed : engine::LocalAdService::Outcome::Fail);
+    return {};
+}
+
+}  // namespace app::commands

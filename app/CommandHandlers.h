@@ -1,0 +1,36 @@
+#pragma once
+// The handlers behind the script commands, one group of commands per file.
+#include <string>
+
+#include "app/ScriptCommand.h"
+
+namespace app::commands {
+
+// RunCommands.cpp: stepping the world and ending the run.
+std::string Wait(const CommandLine& line, CommandContext& ctx);
+std::string Frames(const CommandLine& line, CommandContext& ctx);
+std::string Quit(const CommandLine& line, CommandContext& ctx);
+
+// UiCommands.cpp: the controls and texts of the screens.
+std::string Press(const CommandLine& line, CommandContext& ctx);
+std::string Slider(const CommandLine& line, CommandContext& ctx);
+std::string Text(const CommandLine& line, CommandContext& ctx);
+
+// SceneCommands.cpp: what is loaded and what is in it.
+std::string Scenes(const CommandLine& line, CommandContext& ctx);
+std::string Objects(const CommandLine& line, CommandContext& ctx);
+
+// InputCommands.cpp: keys and the on-screen move control.
+std::string Key(const CommandLine& line, CommandContext& ctx);
+std::string Tap(const CommandLine& line, CommandContext& ctx);
+std::string Stick(const CommandLine& line, CommandContext& ctx);
+
+// ReportCommands.cpp: the progress, where things are, the player.
+std::string State(const CommandLine& line, CommandContext& ctx);
+std::string Where(const CommandLine& line, CommandContext& ctx);
+std::string Player(const CommandLine& line, CommandContext& ctx);
+
+// AdCommands.cpp: the built-in advertising service.
+std::string Ads(const CommandLine& line, CommandContext& ctx);
+
+}  // namespace app::commands

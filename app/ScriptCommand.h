@@ -1,0 +1,35 @@
+#pragma once
+// One command of `duskfall play`: the words of its line, what a handler may reach, and the
+// handler itself.
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/Session.h"
+
+namespace app {
+
+struct CommandLine {
+    std::vector<std::string> words;  // the command, then its arguments
+    std::string rest;                // everything after the command, trimmed
+};
+
+struct CommandContext {
+    Session& session;
+    std::ostream& out;
+    bool& quit;  // set to end the run after this line
+};
+
+// Returns empty when the command succeeded, else what went wrong.
+using CommandHandler = std::string (*)(const CommandLine&, CommandContext&);
+
+struct Command {
+    std::string_view name;
+    CommandHandler run;
+};
+
+// The handler of a command name; null for an unknown one.
+CommandHandler FindCommand(std::string_view name);
+
+}  // namespace app

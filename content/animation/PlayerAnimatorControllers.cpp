@@ -1,0 +1,39 @@
+#include "content/animation/PlayerAnimatorControllers.h"
+
+#include <string>
+
+#include "content/animation/ControllerNames.h"
+#include "engine/animation/AnimatorControllers.h"
+#include "game/player/PlayerAnimator.h"
+
+namespace content::animation {
+namespace {
+
+using engine::AnimatorConditionMode;
+using engine::AnimatorController;
+
+constexpr const char* kIdle = "Idle";
+constexpr const char* kWalk = "Walk";
+constexpr float kIdleSeconds = 2.0f;
+constexpr float kWalkSeconds = 0.8f;
+constexpr float kDeathSeconds = 1.5f;
+
+}  // namespace
+
+void RegisterPlayerAnimatorControllers() {
+    AnimatorController c(kPlayerCharacter, kIdle);
+    // The relay sets the flag every frame; standing still is where a model starts.
+    c.AddParameter(engine::AnimatorParameter::Bool(kIdle, true));
+    c.AddState(kIdle, "PlayerIdle", kIdleSeconds, true);
+    c.AddState(kWalk, "PlayerWalk", kWalkSeconds, true);
+    c.AddTransition(kIdle, kWalk).When(kIdle, AnimatorConditionMode::IfNot);
+    c.AddTransition(kWalk, kIdle).When(kIdle, AnimatorConditionMode::If);
+    // Played at once by the relay and never left: the level reloads after a death.
+    for (int i = 1; i <= game::PlayerAnimator::kDeathStates; ++i) {
+        const std::string state = game::PlayerAnimator::kDeathStatePrefix + std::to_string(i);
+        c.AddState(state, "PlayerDeath" + std::to_string(i), kDeathSeconds);
+    }
+    engine::AnimatorControllers::Register(std::move(c));
+}
+
+}  // namespace content::animation

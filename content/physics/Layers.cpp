@@ -1,0 +1,13 @@
+#include "content/physics/Layers.h"
+
+#include "content/Content.h"
+#include "engine/physics/LayerMask.h"
+
+namespace content {
+
+void RegisterLayers() {
+    engine::LayerMask::SetLayerName(layers::kPlayer, layers::kPlayerName);
+    engine::LayerMask::SetLayerName(layers::kInteractable, layers::kInteractableName);
+}
+
+}  // namespace content
