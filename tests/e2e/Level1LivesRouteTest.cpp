@@ -148,3 +148,25 @@ TEST(Level1LivesRouteTest, CooldownTreasureDeathRespawnAndLivesBoughtBack) {
     EXPECT_EQ(rewarded["LIFE"], 5) << "6 s after the press the lives are back at the cap";
     EXPECT_EQ(rewarded["GEM"].get<std::int64_t>(), gemsLeft) << "at no gem cost";
 }
+
+TEST(Level1LivesRouteTest, TheSkillPickupPastTheTutorialUnlocksItsSkillForGood) {
+    TempDir save;
+    const auto first = RunDuskfall({"--save-dir", save.path(), "--log", "play"},
+                                   "wait 2\npress ButtonPlayLevel1\nwait 3\n"
+                                   "stick 0 1\nwait 1.2\nstick -1 0\nwait 0.2\nstick 0 0\nframes 2\n"
+                                   "player\ntap e\nframes 2\nplayer\nstate\n");
+    e2e::ExpectCleanRun(first);
+    ASSERT_EQ(first.status, 0);
+    Answers a(first.out);
+    EXPECT_EQ(a.Json()["currentInteractObject"], "Boink") << "shown by its skill's name";
+    const nlohmann::json unlocked = a.Json();
+    EXPECT_EQ(unlocked["currentPlayerSkill"], "skill_boink") << "the use key took it";
+    EXPECT_EQ(unlocked["currentInteractObject"], nullptr) << "the pickup is gone";
+    EXPECT_EQ(a.Json()["UNLOCKED_SKILL"], nlohmann::json::array({"skill_boink"}));
+
+    const auto second = RunDuskfall({"--save-dir", save.path(), "play"},
+                                    "wait 2\npress ButtonPlayLevel1\nwait 3\nobjects\n");
+    ASSERT_EQ(second.status, 0) << second.err;
+    EXPECT_EQ(second.out.find("SkillPickup"), std::string::npos) << "an unlocked skill's pickup does not come back";
+    EXPECT_NE(second.out.find("TreasureChest"), std::string::npos);
+}

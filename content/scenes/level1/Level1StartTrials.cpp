@@ -61,7 +61,13 @@ void BuildBankZone(game::PlayerTreasureCollect* carrier) {
 
 void BuildSkillPickup() {
     engine::GameObject* go = UsableBox("SkillPickup", kSkillPickup, false, "SkillOrb");
-    go->AddComponent<game::UnlockSkillInteractableObject>()->skillSo = Rec<game::SkillSo>(kPickupSkill);
+    auto* pickup = go->AddComponent<game::UnlockSkillInteractableObject>();
+    pickup->skillSo = Rec<game::SkillSo>(kPickupSkill);
+    // Shown by the skill's own name.
+    if (pickup->skillSo != nullptr) {
+        pickup->objName = pickup->skillSo->name;
+        pickup->objNameLoc = pickup->skillSo->nameLoc;
+    }
 }
 
 }  // namespace
