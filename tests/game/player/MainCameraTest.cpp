@@ -1,6 +1,7 @@
 // The game camera's shakes, its life across scenes, and the follow target of a level.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/camera/Camera.h"
@@ -8,6 +9,7 @@
 #include "engine/camera/CameraNoise.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/SceneManager.h"
+#include "engine/support/Log.h"
 #include "engine/support/Time.h"
 #include "game/player/CameraController.h"
 #include "game/player/MainCamera.h"
@@ -104,6 +106,32 @@ TEST_F(MainCameraTest, NoiseGoneWithItsCameraIsFoundAgainAtTheNextShake) {
     camera->Shake(2, 5, 1);
     EXPECT_EQ(camera->cameraNoise.Get(), next);
     EXPECT_FLOAT_EQ(next->amplitudeGain, 5.0f);
+}
+
+class GameCameraAtStartUpTest : public player_testing::PlayerFixture {
+protected:
+    GameCameraAtStartUpTest() {
+        engine::Log::SetSink([this](engine::LogLevel level, const std::string& line) {
+            if (level != engine::LogLevel::Info) warnings.push_back(line);
+        });
+    }
+    ~GameCameraAtStartUpTest() override { engine::Log::SetSink(nullptr); }
+
+    std::vector<std::string> warnings;
+};
+
+TEST_F(GameCameraAtStartUpTest, NoLevelCameraYetIsNoWarningButAShakeWithoutOneIs) {
+    engine::GameObject* go = engine::CreateObject("MainCamera");
+    go->AddComponent<engine::Camera>();
+    go->AddComponent<engine::CameraBrain>();
+    auto* camera = go->AddComponent<MainCamera>();
+    Frame();
+    EXPECT_TRUE(warnings.empty()) << warnings.front();
+    EXPECT_TRUE(log.Contains("no live virtual camera")) << "still said, as a plain line";
+
+    camera->Shake(1, 1, 1);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("no live virtual camera"), std::string::npos);
 }
 
 TEST_F(MainCameraTest, ShakeLogicUsesOnlyTheNoiseItHolds) {

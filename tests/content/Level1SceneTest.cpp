@@ -1,0 +1,81 @@
+// The demo content's scenes in a running session: every scene has its own build index (a
+// restart reloads by index), and the first level's camera rig sees the player past its beam.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+
+#include "app/SceneQueries.h"
+#include "app/Session.h"
+#include "engine/core/SceneRegistry.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Button.h"
+#include "game/core/records/LevelSO.h"
+#include "game/core/records/RecordDatabase.h"
+#include "support/TempDir.h"
+
+namespace {
+
+class ContentSession : public ::testing::Test {
+protected:
+    ContentSession() {
+        app::SessionOptions options;
+        options.saveDirectory = save.path();
+        session = std::make_unique<app::Session>(options);
+    }
+    ~ContentSession() override { session->Close(); }
+
+    void RunFor(float seconds) { session->Frames(static_cast<int>(seconds / session->frameTime() + 0.5f)); }
+    void Press(const std::string& name) {
+        engine::Button* button = app::FindActive<engine::Button>(name, [](engine::Button& b) { return b.CanBePressed(); });
+        ASSERT_NE(button, nullptr) << name;
+        button->Click();
+    }
+    void EnterLevel1() {
+        RunFor(2.0f);
+        Press("ButtonPlayLevel1");
+        RunFor(3.0f);
+    }
+    static engine::Vec3 PositionOf(const std::string& name) {
+        const engine::GameObject* go = app::FindActiveObject(name);
+        EXPECT_NE(go, nullptr) << name;
+        return go != nullptr ? go->transform().position() : engine::Vec3{0.0f};
+    }
+
+    testing_support::TempDir save{"content"};
+    std::unique_ptr<app::Session> session;
+};
+
+TEST_F(ContentSession, EverySceneHasItsOwnBuildIndexAndTheFirstLevelsRecordNamesARegisteredScene) {
+    const engine::SceneRegistry& registry = session->world().registry();
+    std::set<int> indices;
+    for (const engine::SceneRegistry::Entry& e : registry.Entries())
+        EXPECT_TRUE(indices.insert(e.buildIndex).second) << e.name << " shares build index " << e.buildIndex;
+
+    const game::LevelSO* level = game::RecordDatabase::Main().Find<game::LevelSO>("level_1");
+    ASSERT_NE(level, nullptr);
+    EXPECT_NE(registry.Find(level->sceneName), nullptr) << level->sceneName;
+}
+
+TEST_F(ContentSession, TheBeamOverTheStartIsSeeThroughUntilThePlayerWalksOnAndTheCameraTakesTheRig) {
+    EnterLevel1();
+    const engine::GameObject* beamObject = app::FindActiveObject("Beam");
+    ASSERT_NE(beamObject, nullptr);
+    const auto* beam = beamObject->GetComponent<engine::MeshRenderer>();
+    ASSERT_NE(beam, nullptr);
+    EXPECT_EQ(beam->material, "SeeThrough") << "the beam hides the player at the start";
+
+    session->world().input.widgets["move"] = engine::Vec2(0.0f, 1.0f);
+    RunFor(1.0f);
+    EXPECT_EQ(beam->material, "BeamWood") << "in front of the beam it is drawn as itself again";
+
+    const engine::GameObject* camera = app::FindActiveObject("MainCamera");
+    ASSERT_NE(camera, nullptr);
+    const engine::Vec3 at = camera->transform().position();
+    EXPECT_LT(glm::length(at - PositionOf("CameraTarget")), 1e-3f) << "the game camera takes the rig's pose";
+    EXPECT_GT(glm::dot(camera->transform().forward(), glm::normalize(PositionOf("Player") - at)), 0.999f)
+        << "and looks at the player";
+}
+
+}  // namespace
