@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "app/Product.h"
+#include "app/ConsoleUrlOpener.h"
 #include "app/ScriptRunner.h"
 #include "app/Session.h"
 #include "content/Content.h"
@@ -92,6 +93,7 @@ int RunCli(int argc, char** argv, std::istream& in, std::ostream& out, std::ostr
         script = &file;
     }
 
+    const ConsoleUrlOpenerScope linkOpener(out);  // outlives the session
     Session session(options);
     ScriptRunner runner(session, out, err, /*echo=*/demo->parsed());
     int status = runner.Run(*script);

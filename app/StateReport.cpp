@@ -1,36 +1,45 @@
 #include "app/StateReport.h"
 
+#include <cstdint>
+
 #include <nlohmann/json.hpp>
+
+#include "engine/save/SaveFile.h"
+#include "engine/support/Time.h"
 
 #include "game/core/GameManager.h"
 #include "game/core/ProgressKeys.h"
 #include "game/core/SaveManager.h"
+#include "game/core/ServiceHooks.h"
 #include "game/core/TimeManager.h"
+#include "game/core/records/PlayableCharacterSo.h"
 #include "game/core/records/SkinSo.h"
+#include "game/progression/ChainRewardAds.h"
 
 namespace app {
 
 std::string ProgressStateJson() {
-    using game::SaveManager;
     nlohmann::ordered_json j;
     const game::GameManager* gm = game::GameManager::Instance.Get();
     if (gm == nullptr) {
         j["error"] = "no game manager";
         return j.dump();
     }
-    j[SaveManager::CHECKPOINT] = gm->currentAreaIndex;
-    j[SaveManager::MONEY] = gm->Money();
-    j[SaveManager::GEM] = gm->Gem();
-    j[SaveManager::LIFE] = gm->Life();
-    j[SaveManager::VIP_XP] = gm->VipXp();
-    j[SaveManager::VIP_LEVEL] = gm->VipLevel();
-    j[SaveManager::TOTAL_DEATH] = gm->TotalDeath();
+    for (const game::ScalarKey& entry : game::kScalarKeys) j[entry.key] = game::ScalarValue(*gm, entry);
     for (const game::IdListKey& entry : game::kIdListKeys) j[entry.key] = (*gm).*entry.list;
     for (const game::SkinKey& entry : game::kSkinKeys) {
         const game::SkinSo* skin = gm->GetCharacterSkin(entry.character);
         j[entry.key] = skin != nullptr ? nlohmann::ordered_json(skin->id) : nlohmann::ordered_json(nullptr);
     }
+    j[game::SaveManager::WALKTHROUGH_PROGRESS_ADS] = gm->walkthroughAdsProgresses;
+    const game::TaskProgressSource* tasks = game::ServiceHook<game::TaskProgressSource>::Get();
+    j[game::SaveManager::TASK_PROGRESS] =
+        tasks != nullptr ? nlohmann::ordered_json(nlohmann::json(tasks->CurrentTaskObjs())) : nlohmann::ordered_json();
+    j[game::ChainRewardAds::AD_CHAIN_INDEX] = engine::SaveFile::Load<std::int32_t>(game::ChainRewardAds::AD_CHAIN_INDEX, 0);
     j["activeScene"] = gm->currentActiveScene;
+    const game::PlayableCharacterSo* selected = gm->currentSelectedChar;
+    j["selectedChar"] = selected != nullptr ? nlohmann::ordered_json(selected->id) : nlohmann::ordered_json(nullptr);
+    j["timeScale"] = engine::Time::timeScale;
     const game::TimeManager* clock = game::TimeManager::Instance.Get();
     j["clockTimer"] = clock != nullptr ? clock->ClockTimer() : 0;
     return j.dump();

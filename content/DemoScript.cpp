@@ -9,6 +9,12 @@ scenes
 wait 2
 scenes
 text Title
+# The settings panel opens from the menu; its volumes are written when it closes.
+press ButtonSettings
+frames 1
+text SettingsTitle
+slider SfxVolume -6
+press ButtonCloseSettings
 state
 )";
     return script;

@@ -6,6 +6,7 @@
 #include "game/ui/CanvasGroupFader.h"
 #include "game/ui/GlobalUiBuilder.h"
 #include "game/ui/PopUpUITag.h"
+#include "game/menu/LevelAreaSelectionUI.h"
 #include "game/ui/UIManager.h"
 
 namespace content {
@@ -37,6 +38,13 @@ void RegisterSceneTransition() {
     engine::AnimatorControllers::Register(std::move(c));
 }
 
+void RegisterAreaPanel() {
+    AnimatorController c(animation::kAreaPanel, "Shown");
+    c.AddState("Shown", "AreaPanelShown", 1.0f, true);
+    c.AddState(game::LevelAreaSelectionUI::kPopInState, "AreaPanelPopIn", game::LevelAreaSelectionUI::kPopInSeconds);
+    engine::AnimatorControllers::Register(std::move(c));
+}
+
 void RegisterGameMessage() {
     AnimatorController c(animation::kGameMessage, "Show");
     c.AddState("Show", "GameMessageShow", kMessageShowSeconds);
@@ -56,6 +64,7 @@ void RegisterAttentionPulse() {
 void RegisterAnimatorControllers() {
     RegisterPopUpPanel();
     RegisterSceneTransition();
+    RegisterAreaPanel();
     RegisterGameMessage();
     RegisterAttentionPulse();
     animation::RegisterPlayerAnimatorControllers();

@@ -3,6 +3,7 @@
 #include "content/scenes/Records.h"
 #include "content/scenes/SceneNames.h"
 #include "engine/ads/AdSettings.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
@@ -14,6 +15,7 @@
 #include "game/level/TutorialManager.h"
 #include "game/player/MainCamera.h"
 #include "game/progression/CurrencyDisplaysBuilder.h"
+#include "game/progression/TaskManager.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AudioManager.h"
 #include "game/services/LocalizationManager.h"
@@ -92,6 +94,13 @@ void BuildMainCamera() {
     go->AddComponent<MainCamera>();
 }
 
+// The task list, its queue made from every task template in file order.
+void BuildTaskManager() {
+    auto* tasks = engine::CreateObject("TaskManager")->AddComponent<TaskManager>();
+    tasks->allTaskSos = RecordDatabase::Main().All<TaskSo>();
+    tasks->InitializeAllTaskObj();
+}
+
 }  // namespace
 
 void BuildBaseScene() {
@@ -103,19 +112,25 @@ void BuildBaseScene() {
     auto* manager = audio->AddComponent<AudioManager>();
     auto* music = engine::CreateObject("Music", audio)->AddComponent<engine::AudioSource>();
     music->loop = true;
+    music->SetClip(engine::AudioClips::Define(kMenuMusic, 96.0f));
+    music->playOnActivate = true;
     manager->bgmAudioSource = music;
     manager->audioSource = engine::CreateObject("Effects", audio)->AddComponent<engine::AudioSource>();
+    manager->buttonSfx = engine::AudioClips::Define(kButtonClick, 0.2f);
 
     engine::CreateObject("LocalizationManager")->AddComponent<LocalizationManager>();
 
     engine::AudioMixer& mixer = engine::AudioSystem::Current().Mixer("Main");
     mixer.ExposeParameter(SettingManager::kSfxVolumeParameter, 0.0f);
     mixer.ExposeParameter(SettingManager::kMusicVolumeParameter, 0.0f);
-    engine::CreateObject("SettingManager")->AddComponent<SettingManager>()->audioMixer = &mixer;
+    auto* settings = engine::CreateObject("SettingManager")->AddComponent<SettingManager>();
+    settings->audioMixer = &mixer;
+    settings->superLowGraphicNotifLoc = LocText{"UI", "settings.superLowGraphicNotif"};
 
     BuildAdsManager();
     engine::CreateObject("TutorialManager")->AddComponent<TutorialManager>();
     BuildMainCamera();
+    BuildTaskManager();
 
     UIManager* ui = BuildGlobalUi();
     if (ui != nullptr) BuildGlobalCurrencyDisplays(*ui);

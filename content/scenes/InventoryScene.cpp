@@ -1,8 +1,13 @@
-// "SCENE Inventory": the main menu, for now a title, the settings panel, the balances, the version
-// and the play button of level 1.
+// "SCENE Inventory": the main menu: a title, the settings panel (opened and closed by its two
+// buttons), the front page, the level selection, the balances, the version and the play button
+// of level 1.
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "content/scenes/ProgressionPanels.h"
 #include "content/scenes/SceneNames.h"
+#include "content/scenes/menu/MenuScreens.h"
 #include "engine/core/Objects.h"
 #include "engine/core/WeakCallback.h"
 #include "engine/localization/LocalizedText.h"
@@ -10,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/menu/InventoryManager.h"
 #include "game/progression/CurrencyDisplaysBuilder.h"
 #include "game/services/SettingManager.h"
 #include "game/services/SettingPanels.h"
@@ -20,6 +26,9 @@
 namespace content::scenes {
 namespace {
 
+// Where the selection marker sits under the chosen tab.
+constexpr engine::Vec2 kTabMarkerOffset{0.0f, -24.0f};
+
 engine::Text* Label(const char* name, engine::GameObject* parent, const char* table, const char* key) {
     engine::GameObject* go = engine::CreateObject(name, parent);
     auto* text = go->AddComponent<engine::Text>();
@@ -27,8 +36,17 @@ engine::Text* Label(const char* name, engine::GameObject* parent, const char* ta
     return text;
 }
 
+// A button of the game's own: every click plays the click sound.
 engine::Button* NewButton(const char* name, engine::GameObject* parent) {
-    return engine::CreateObject(name, parent)->AddComponent<engine::Button>();
+    engine::GameObject* go = engine::CreateObject(name, parent);
+    auto* button = go->AddComponent<engine::Button>();
+    go->AddComponent<game::BaseButton>();
+    return button;
+}
+
+// A button that switches `target` on or off, as the designers bind one.
+void SwitchesObject(engine::Button* button, engine::GameObject* target, bool active) {
+    button->onClick.AddSceneListener(engine::WeakCallback(target, [target, active] { target->SetActive(active); }));
 }
 
 engine::Slider* VolumeSlider(const char* name, engine::GameObject* parent) {
@@ -37,11 +55,13 @@ engine::Slider* VolumeSlider(const char* name, engine::GameObject* parent) {
     return slider;
 }
 
-// A tab group over `tabs`, with the marker that shows the chosen one.
-game::TabgroupButton* Tabs(const char* name, engine::GameObject* parent, std::vector<engine::Button*> tabs) {
-    auto* group = engine::CreateObject(name, parent)->AddComponent<game::TabgroupButton>();
-    for (engine::Button* tab : tabs) group->buttons.emplace_back(tab);
-    group->iconSelected = engine::CreateObject("Selected", &group->gameObject())->AddComponent<engine::RectTransform>();
+// The tabs of one choice and the marker that moves under the chosen one.
+game::TabgroupButton* Tabs(const char* name, engine::GameObject* parent, std::vector<engine::Ref<engine::Button>> tabs) {
+    engine::GameObject* go = engine::CreateObject(name, parent);
+    auto* group = go->AddComponent<game::TabgroupButton>();
+    group->buttons = std::move(tabs);
+    group->iconSelected = engine::CreateObject(std::string(name) + "Selected", go)->AddComponent<engine::RectTransform>();
+    group->iconOffset = kTabMarkerOffset;
     return group;
 }
 
@@ -52,8 +72,9 @@ void BuildPlayLevelButton(engine::GameObject* canvas) {
     click->onClick.AddSceneListener(engine::WeakCallback(button, [button] { button->SwitchScene(kLevel1Scene); }));
 }
 
-void BuildSettingsPanel(engine::GameObject* canvas) {
+engine::GameObject* BuildSettingsPanel(engine::GameObject* canvas) {
     engine::GameObject* panel = engine::CreateObject("SettingsPanel", canvas);
+    panel->SetActive(false);  // opened from the menu
     Label("SettingsTitle", panel, "UI", "settings.title");
 
     auto* audio = panel->AddComponent<game::AudioSetting>();
@@ -66,19 +87,22 @@ void BuildSettingsPanel(engine::GameObject* canvas) {
     graphic->normalBtn = NewButton("ButtonGraphicMedium", panel);
     graphic->highBtn = NewButton("ButtonGraphicHigh", panel);
     graphic->tabGroupBtn =
-        Tabs("GraphicTabs", panel,
-             {graphic->superLowBtn.Get(), graphic->lowBtn.Get(), graphic->normalBtn.Get(), graphic->highBtn.Get()});
+        Tabs("GraphicTabs", panel, {graphic->superLowBtn, graphic->lowBtn, graphic->normalBtn, graphic->highBtn});
 
     Label("LanguageLabel", panel, "UI", "settings.language");
     auto* language = panel->AddComponent<game::LanguageSetting>();
     language->indButton = NewButton("ButtonLanguageIndonesian", panel);
     language->engButton = NewButton("ButtonLanguageEnglish", panel);
-    language->tabGroupBtn = Tabs("LanguageTabs", panel, {language->indButton.Get(), language->engButton.Get()});
+    language->tabGroupBtn = Tabs("LanguageTabs", panel, {language->indButton, language->engButton});
 
     auto* control = panel->AddComponent<game::MobileControllerSetting>();
     control->dpadControlBtn = NewButton("ButtonControlDpad", panel);
     control->joystickControlBtn = NewButton("ButtonControlJoystick", panel);
-    control->tabGroupBtn = Tabs("ControlTabs", panel, {control->dpadControlBtn.Get(), control->joystickControlBtn.Get()});
+    control->tabGroupBtn = Tabs("ControlTabs", panel, {control->dpadControlBtn, control->joystickControlBtn});
+
+    // Closing the panel writes the volumes (the audio panel saves when it is switched off).
+    SwitchesObject(NewButton("ButtonCloseSettings", panel), panel, false);
+    return panel;
 }
 
 }  // namespace
@@ -86,8 +110,12 @@ void BuildSettingsPanel(engine::GameObject* canvas) {
 void BuildInventoryScene() {
     engine::GameObject* canvas = engine::CreateObject("Canvas");
     Label("Title", canvas, "UI", "menu.title");
-    BuildSettingsPanel(canvas);
+    engine::Button* openSettings = NewButton("ButtonSettings", canvas);
+    SwitchesObject(openSettings, BuildSettingsPanel(canvas), true);
+    game::InventoryManager* frontPage = BuildFrontPage(canvas);
+    BuildLevelSelection(canvas);
     game::BuildCurrencyBar(canvas);
+    frontPage->taskViewUI = BuildProgressionPanels(frontPage->frontPageParent.Get()).taskViewUI;
     engine::GameObject* version = engine::CreateObject("Version", canvas);
     version->AddComponent<game::VersionText>()->versionText = version->AddComponent<engine::Text>();
     BuildPlayLevelButton(canvas);

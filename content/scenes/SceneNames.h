@@ -1,12 +1,17 @@
 #pragma once
-// Names and build indices of the demo game's scenes.
+// Names and build indices of the demo game's scenes, and the names of the clips they play.
 
 namespace content::scenes {
+
+inline constexpr const char* kMenuMusic = "music_menu";
+inline constexpr const char* kButtonClick = "button_click";
 
 inline constexpr int kBaseIndex = 0;
 inline constexpr int kInventoryIndex = 1;
 inline constexpr int kSkinDatabaseIndex = 2;
+inline constexpr int kWalkthroughIndex = 30;
 inline constexpr int kLevel1Index = 3;
+inline constexpr int kSkinShopIndex = 4;
 
 // The scene of level_1 (its record names it too).
 inline constexpr const char* kLevel1Scene = "SCENE Level 1";
@@ -15,5 +20,7 @@ void BuildBaseScene();
 void BuildSkinDatabaseScene();
 void BuildInventoryScene();
 void BuildLevel1Scene();
+void BuildSkinShopScene();
+void BuildWalkthroughScene();
 
 }  // namespace content::scenes

@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <thread>
 #include <vector>
 
 #include "engine/support/Log.h"
@@ -84,7 +83,26 @@ bool IsOpenableUrl(std::string_view text) {
     return !host.empty();
 }
 
+SystemUrlOpener::~SystemUrlOpener() {
+    // Children still running are left to the system, which adopts them when this process ends.
+    ReapEnded();
+}
+
+int SystemUrlOpener::ReapEnded() {
+    std::erase_if(children_, [](pid_t pid) {
+        int status = 0;
+        pid_t done = 0;
+        do {
+            done = ::waitpid(pid, &status, WNOHANG);
+        } while (done < 0 && errno == EINTR);
+        // Ended, or no longer ours to wait for (someone else reaped it).
+        return done != 0;
+    });
+    return static_cast<int>(children_.size());
+}
+
 bool SystemUrlOpener::Open(const std::string& url) {
+    ReapEnded();
     std::string program = "xdg-open";
     std::string argument = url;
     std::vector<char*> argv{program.data(), argument.data(), nullptr};
@@ -94,12 +112,8 @@ bool SystemUrlOpener::Open(const std::string& url) {
         Log::Error("OpenURL: could not start xdg-open: " + std::string(std::strerror(rc)));
         return false;
     }
-    // Reap the child off the caller's thread, so the browser start never blocks the game.
-    std::thread([pid] {
-        int status = 0;
-        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-        }
-    }).detach();
+    // Not waited for here: the browser start must never block the game.
+    children_.push_back(pid);
     return true;
 }
 

@@ -2,9 +2,12 @@
 // Opening web links in the system's browser. Only http and https links with a host are
 // handed on; anything else (other schemes, no host, whitespace or control characters) is
 // refused with a log line. The link reaches the opener as it was given, as one argument.
+#include <sys/types.h>
+
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -16,10 +19,21 @@ public:
     virtual bool Open(const std::string& url) = 0;
 };
 
-// Starts "xdg-open <url>" without a shell and without waiting for it.
+// Starts "xdg-open <url>" without a shell and without waiting for it. A child that has
+// ended is reaped at the next Open, by ReapEnded or when the opener goes; no thread waits.
 class SystemUrlOpener : public UrlOpener {
 public:
+    SystemUrlOpener() = default;
+    SystemUrlOpener(const SystemUrlOpener&) = delete;
+    SystemUrlOpener& operator=(const SystemUrlOpener&) = delete;
+    ~SystemUrlOpener() override;
+
     bool Open(const std::string& url) override;
+    // Collects the children that have ended, without blocking; returns how many still run.
+    int ReapEnded();
+
+private:
+    std::vector<pid_t> children_;
 };
 
 // True for an http or https link (scheme in any case) with a host and no whitespace or

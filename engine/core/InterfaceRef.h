@@ -1,6 +1,9 @@
 #pragma once
 // A handle to a component that implements the interface I; reads null once the component
 // is destroyed. Used where one subsystem reaches a later one through an interface.
+#include <cstddef>
+#include <type_traits>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
@@ -18,6 +21,12 @@ public:
     // An implementation that is not a component gives an empty handle.
     InterfaceRef(I* implementation) {  // NOLINT
         if (auto* c = dynamic_cast<Component*>(implementation)) Bind(c, implementation);
+    }
+    // A component class that implements I (the two forms above would be ambiguous for it).
+    template <typename T>
+        requires(std::is_base_of_v<Component, T> && std::is_base_of_v<I, T>)
+    InterfaceRef(T* implementation) {  // NOLINT
+        if (implementation != nullptr) Bind(implementation, implementation);
     }
 
     I* Get() const { return component_.Get() != nullptr ? interface_ : nullptr; }

@@ -12,12 +12,11 @@ inline GameObject* CreateObject(std::string name, GameObject* parent = nullptr) 
 inline GameObject* Instantiate(const Prefab& prefab, GameObject* parent = nullptr) {
     return World::Current().Instantiate(prefab, parent);
 }
+// Into the spawner's own scene rather than the active one (which may be another during a switch).
+inline GameObject* Instantiate(const Prefab& prefab, Scene& scene) { return World::Current().Instantiate(prefab, scene); }
 inline GameObject* Instantiate(const Prefab& prefab, const Vec3& position, const Quat& rotation,
                                GameObject* parent = nullptr) {
     return World::Current().Instantiate(prefab, position, rotation, parent);
-}
-inline GameObject* Instantiate(const Prefab& prefab, const Vec3& position, const Quat& rotation, Scene& scene) {
-    return World::Current().Instantiate(prefab, position, rotation, scene);
 }
 inline void Destroy(Object* object, float delay = 0.0f) { World::Current().Destroy(object, delay); }
 inline void DestroyImmediate(Object* object) { World::Current().DestroyImmediate(object); }

@@ -198,9 +198,14 @@ GameObject* World::Instantiate(const Prefab& prefab, const Vec3& position, const
     return root;
 }
 
-GameObject* World::Instantiate(const Prefab& prefab, const Vec3& position, const Quat& rotation, Scene& scene) {
+GameObject* World::Instantiate(const Prefab& prefab, Scene& scene) {
+    if (!scene.isLoaded()) {
+        Log::Warning("Instantiate: scene \"" + scene.name() + "\" is not loaded; \"" + prefab.name + "\" is not made");
+        return nullptr;
+    }
+    // What the template and its first steps make without a parent lands in that scene too.
     building_.push_back(&scene);
-    GameObject* root = Instantiate(prefab, position, rotation, nullptr);
+    GameObject* root = Instantiate(prefab, nullptr);
     building_.pop_back();
     return root;
 }

@@ -68,8 +68,9 @@ public:
     GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
     GameObject* Instantiate(const Prefab& prefab, GameObject* parent = nullptr);
     GameObject* Instantiate(const Prefab& prefab, const Vec3& position, const Quat& rotation, GameObject* parent = nullptr);
-    // A root object of `scene` (the spawner's), whichever scene is active.
-    GameObject* Instantiate(const Prefab& prefab, const Vec3& position, const Quat& rotation, Scene& scene);
+    // As a root object of that scene (a spawner's own), whichever scene is active; null (logged)
+    // for a scene that is not loaded.
+    GameObject* Instantiate(const Prefab& prefab, Scene& scene);
     void Destroy(Object* object, float delay = 0.0f);
     void DestroyImmediate(Object* object);
     void DontDestroyOnLoad(GameObject* object);

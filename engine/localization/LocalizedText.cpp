@@ -16,8 +16,6 @@ void LocalizedText::OnActivated() {
 
 void LocalizedText::OnDeactivated() { Unsubscribe(); }
 
-void LocalizedText::OnDestroyed() { Unsubscribe(); }
-
 void LocalizedText::SetEntry(std::string tableName, std::string entryKey, SmartArgs args) {
     table = std::move(tableName);
     key = std::move(entryKey);
@@ -59,15 +57,13 @@ void LocalizedText::Subscribe() {
     if (localization == nullptr || localization == subscribedTo_) return;
     Unsubscribe();
     subscribedTo_ = localization;
-    localeListener_ = localization->selectedLocaleChanged.AddListener([this](const Locale&) { RefreshString(); });
+    localeListener_ = ScopedListener(this, nullptr, localization->selectedLocaleChanged,
+                                     [this](const Locale&) { RefreshString(); });
 }
 
 void LocalizedText::Unsubscribe() {
-    if (subscribedTo_ == nullptr) return;
-    // The world closes its scenes before its systems, so the tables are still there.
-    subscribedTo_->selectedLocaleChanged.RemoveListener(localeListener_);
+    localeListener_.Reset();
     subscribedTo_ = nullptr;
-    localeListener_ = {};
 }
 
 }  // namespace engine

@@ -10,7 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "engine/events/Event.h"
+#include "engine/core/ScopedListener.h"
 #include "engine/localization/SmartString.h"
 #include "engine/ui/Text.h"
 
@@ -35,15 +35,15 @@ public:
     void OnCreate() override;
     void OnActivated() override;
     void OnDeactivated() override;
-    void OnDestroyed() override;
 
 private:
     void Subscribe();
     void Unsubscribe();
 
     Ref<Text> target_;
+    // The tables are a part of the world, which closes its scenes before its parts.
     Localization* subscribedTo_ = nullptr;
-    ListenerToken localeListener_;
+    ScopedListener localeListener_;
 };
 
 }  // namespace engine

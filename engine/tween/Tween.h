@@ -1,5 +1,6 @@
 #pragma once
-// Tweens: a value goes from where it is to where it is told over a time, with an easing.
+// Tweens: a value goes from where it is to where it is told over a time, with an easing
+// (linear unless SetEase names another).
 // Each function starts the tween and returns its handle (see TweenHandle.h); the tween
 // first moves at the next tween update, so even a zero-length one completes there and
 // never inside the call. Tweens count game time unless set to unscaled, go on while

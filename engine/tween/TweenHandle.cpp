@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/support/Log.h"
 #include "engine/tween/TweenSystem.h"
 
 namespace engine {
@@ -38,7 +39,15 @@ TweenHandle TweenHandle::SetUpdate(bool unscaled) const {
 }
 
 TweenHandle TweenHandle::SetSpeedBased(bool speedBased) const {
-    if (TweenState* s = State(); s != nullptr && !s->started) s->speedBased = speedBased;
+    TweenState* s = State();
+    if (s == nullptr || s->started) return *this;
+    s->speedBased = speedBased;
+    // Without a speed the tween would jump to its end at once (a patrol would teleport): it is
+    // refused, and neither moves nor completes.
+    if (speedBased && !(s->duration > 0.0f)) {
+        Log::Warning("Tween: a speed-based tween needs a speed above 0; refused");
+        s->finished = true;
+    }
     return *this;
 }
 

@@ -21,6 +21,7 @@ public:
     // Unscaled tweens count real time and go on at time scale 0.
     TweenHandle SetUpdate(bool unscaled) const;
     // The duration given at creation becomes a speed in units (degrees for turns) per second.
+    // A speed of 0 or less is refused (logged): the tween ends there, without a move or a completion.
     TweenHandle SetSpeedBased(bool speedBased = true) const;
     // Raised once, after the last loop; not when the tween is killed or its target destroyed.
     TweenHandle OnComplete(std::function<void()> callback) const;

@@ -12,8 +12,8 @@ namespace engine {
 
 enum class LoopType { Restart, Yoyo };
 
-// The easing a tween has until SetEase says otherwise.
-inline constexpr Ease kDefaultEase = Ease::OutQuad;
+// The easing a tween has until SetEase says otherwise: a tween that names no curve moves evenly.
+inline constexpr Ease kDefaultEase = Ease::Linear;
 
 struct TweenState {
     std::uint64_t id = 0;

@@ -73,13 +73,9 @@ void TweenSystem::Start(TweenState& tween) {
         return;
     }
     if (tween.speedBased) {
-        const float speed = tween.duration;
-        if (!(speed > 0.0f) || !std::isfinite(speed)) {
-            Log::Warning("Tween: a speed-based tween needs a speed above 0; it ends at once");
-            tween.duration = 0.0f;
-        } else {
-            tween.duration = tween.driver->Distance() / speed;
-        }
+        // SetSpeedBased refuses a speed of 0 or less; the duration was made finite at creation.
+        const float length = tween.driver->Distance() / tween.duration;
+        tween.duration = std::isfinite(length) ? length : 0.0f;
     }
 }
 

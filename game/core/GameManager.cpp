@@ -191,9 +191,9 @@ void GameManager::ApplyVipReward() {
     onUpdateLifeMaxCap.Invoke();
     onUpdateLifeRechargeTime.Invoke();
 
-    // Tiers up to the current level, at most five, each with the perk that comes with it.
-    const std::int64_t claimable = std::min<std::int64_t>(vipLevel, 5);
-    for (std::int64_t k = 0; k < claimable; ++k) {
+    // Every tier up to the current level, each with the perk that comes with it. Claiming only
+    // the first five would have a relaunch past the fifth rebuild a lower cap from the claims.
+    for (std::int64_t k = 0; k < vipLevel; ++k) {
         const VIPLevelSo* claimed = vipLevelSos[static_cast<std::size_t>(k)];
         if (claimed != nullptr) VIPRewardClaims(claimed, true);
         else Log::Error("VIP tier " + std::to_string(k) + " is missing; it cannot be claimed");

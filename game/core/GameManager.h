@@ -265,16 +265,19 @@ public:
     void ApplyCurCharSkin();
 
     // --- scenes (GameManagerScenes.cpp) ---
-    // A call while a switch is running is ignored (logged).
+    // A call while a switch is running is kept (the latest one, with its callback and music
+    // flag) and runs when that switch ends; one for the scene the running switch already goes
+    // to is ignored (logged).
     void SwitchScene(const std::string& sceneToLoad, Callback onSceneLoadedAction = {}, bool resetMusic = false);
     void LoadSceneAsync(const std::string& sceneName, Callback onSceneLoaded = {});
     void UnloadSceneAsync(const std::string& sceneName, Callback onSceneUnloaded = {});
     void GoToMenu();
+    // Ignored (logged) while a switch is running.
     void RestartScene();
-    // Flips the pause: the same as PauseGame(!isPaused).
+    // Toggles the pause.
     void PauseGame();
-    // Pausing stops time; unpausing restores the time scale in force before the pause (a
-    // pause over a slowed or stopped game leaves it so). A call that changes nothing is ignored.
+    // Pausing stops time; unpausing brings back the time scale from before the pause (another
+    // writer's slow motion, say). Asking for the state it is in already does nothing.
     void PauseGame(bool pause);
     void EnableCursor();
     bool IsSwitchingScene() const;
@@ -290,9 +293,17 @@ private:
     engine::Routine UnloadSceneRoutine(std::string sceneName, Callback onSceneUnloaded);
     engine::Routine ApplySkinsRoutine();
 
-    float timeScaleBeforePause_ = 1.0f;
+    struct SwitchRequest {
+        std::string sceneToLoad;
+        Callback onSceneLoadedAction;
+        bool resetMusic = false;
+    };
+
     bool switchRunning_ = false;
     engine::RoutineHandle switchRoutine_;
+    std::string switchTarget_;  // where the running switch goes
+    std::optional<SwitchRequest> queuedSwitch_;
+    float timeScaleBeforePause_ = 1.0f;
     // Stored skin ids read at load time, per character (PlayableCharacters value), kept until
     // applied so a save-all before that writes them back instead of the designer skins.
     std::array<std::optional<std::string>, kCharacterCount> pendingSkinIds_;

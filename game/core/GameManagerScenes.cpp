@@ -42,43 +42,72 @@ bool GameManager::IsSwitchingScene() const {
 }
 
 void GameManager::SwitchScene(const std::string& sceneToLoad, Callback onSceneLoadedAction, bool resetMusic) {
-    // A second switch would load its target twice and share the handles with the first.
     if (IsSwitchingScene()) {
-        Log::Warning("SwitchScene to \"" + sceneToLoad + "\" ignored: a scene switch is already running");
+        // A double tap: the running switch already goes there.
+        if (sceneToLoad == switchTarget_) {
+            Log::Warning("SwitchScene to \"" + sceneToLoad + "\" ignored: the running switch already goes there");
+            return;
+        }
+        // Loading two scenes at once would share the handles and the active scene; the latest
+        // request waits its turn (a level that sends the player away from its first frame).
+        if (queuedSwitch_)
+            Log::Info("SwitchScene to \"" + queuedSwitch_->sceneToLoad + "\" replaced by one to \"" + sceneToLoad +
+                      "\"");
+        Log::Info("SwitchScene to \"" + sceneToLoad + "\" kept: it runs when the switch to \"" + switchTarget_ +
+                  "\" ends");
+        queuedSwitch_ = SwitchRequest{sceneToLoad, std::move(onSceneLoadedAction), resetMusic};
         return;
+    }
+    if (queuedSwitch_) {
+        // Its switch died with this object's routines; the request went with it.
+        Log::Warning("SwitchScene to \"" + queuedSwitch_->sceneToLoad + "\" dropped: its switch never ended");
+        queuedSwitch_.reset();
     }
     if (resetMusic) ResetMusic();
     switchRunning_ = true;
+    switchTarget_ = sceneToLoad;
     switchRoutine_ = {};
     switchRoutine_ = engine::StartRoutine(*this, SwitchSceneRoutine(sceneToLoad, std::move(onSceneLoadedAction)));
     if (!switchRoutine_) switchRunning_ = false;
 }
 
 engine::Routine GameManager::SwitchSceneRoutine(std::string sceneToLoad, Callback onSceneLoadedAction) {
-    engine::SceneOp load = SceneManager::LoadSceneAsync(sceneToLoad);
-    loadSceneAsyncOperationSwitchScene = load;
     SetLoadingScreen(true);
-    co_await load;
+    for (;;) {
+        switchTarget_ = sceneToLoad;
+        engine::SceneOp load = SceneManager::LoadSceneAsync(sceneToLoad);
+        loadSceneAsyncOperationSwitchScene = load;
+        co_await load;
 
-    if (load->failed) {
-        // Unloading the current scene now would leave nothing to play in.
-        Log::Error("scene \"" + sceneToLoad + "\" could not be loaded; staying in \"" + currentActiveScene + "\"");
-    } else {
-        if (!currentActiveScene.empty()) {
-            engine::SceneOp unload = SceneManager::UnloadSceneAsync(currentActiveScene);
-            unloadSceneAsyncOperationSwitchScene = unload;
-            co_await unload;
+        if (load->failed) {
+            // Unloading the current scene now would leave nothing to play in.
+            Log::Error("scene \"" + sceneToLoad + "\" could not be loaded; staying in \"" + currentActiveScene + "\"");
+        } else {
+            if (!currentActiveScene.empty()) {
+                engine::SceneOp unload = SceneManager::UnloadSceneAsync(currentActiveScene);
+                unloadSceneAsyncOperationSwitchScene = unload;
+                co_await unload;
+            }
+            co_await engine::WaitSeconds{1.0f};
+            RunCallback(onSceneLoadedAction, "SwitchScene callback");
+            currentActiveScene = sceneToLoad;
+            if (!SceneManager::SetActiveScene(SceneManager::GetSceneByName(sceneToLoad)))
+                Log::Error("scene \"" + sceneToLoad + "\" could not be made the active scene");
+            // The platform frees assets with their scenes; nothing is left to unload here.
         }
-        co_await engine::WaitSeconds{1.0f};
-        RunCallback(onSceneLoadedAction, "SwitchScene callback");
-        currentActiveScene = sceneToLoad;
-        if (!SceneManager::SetActiveScene(SceneManager::GetSceneByName(sceneToLoad)))
-            Log::Error("scene \"" + sceneToLoad + "\" could not be made the active scene");
-        // The platform frees assets with their scenes; nothing is left to unload here.
+        loadSceneAsyncOperationSwitchScene.reset();
+        unloadSceneAsyncOperationSwitchScene.reset();
+        if (!queuedSwitch_) break;
+
+        // The kept request runs now, behind the same loading screen.
+        SwitchRequest next = std::move(*queuedSwitch_);
+        queuedSwitch_.reset();
+        sceneToLoad = std::move(next.sceneToLoad);
+        onSceneLoadedAction = std::move(next.onSceneLoadedAction);
+        if (next.resetMusic) ResetMusic();
     }
     SetLoadingScreen(false);
-    loadSceneAsyncOperationSwitchScene.reset();
-    unloadSceneAsyncOperationSwitchScene.reset();
+    switchTarget_.clear();
     switchRunning_ = false;
 }
 
@@ -121,6 +150,11 @@ void GameManager::GoToMenu() {
 }
 
 void GameManager::RestartScene() {
+    // Reloading now would close the scene the switch is loading.
+    if (IsSwitchingScene()) {
+        Log::Warning("RestartScene ignored: a scene switch to \"" + switchTarget_ + "\" is running");
+        return;
+    }
     ResetMusic();
     engine::Scene* active = SceneManager::GetActiveScene();
     if (active == nullptr) {

@@ -27,7 +27,16 @@ using engine::SaveFile;
 
 namespace {
 
-IdList LoadIdList(const char* key) { return SaveFile::Load<IdList>(key, IdList{}); }
+void LoadScalar(GameManager& gm, const ScalarKey& entry) {
+    if (entry.int32Field != nullptr) {
+        gm.*entry.int32Field = SaveFile::Load<std::int32_t>(entry.key, 0);
+        return;
+    }
+    const std::int64_t fallback = entry.defaultValue != nullptr ? gm.*entry.defaultValue : 0;
+    const std::int64_t stored = SaveFile::Load<std::int64_t>(entry.key, fallback);
+    if (entry.setter != nullptr) (gm.*entry.setter)(stored);
+    else gm.*entry.int64Field = stored;
+}
 
 }  // namespace
 
@@ -42,40 +51,20 @@ void GameManager::OnFirstFrame() {
 }
 
 void GameManager::LoadGame() {
-    std::int32_t checkpoint = SaveFile::Load<std::int32_t>(SaveManager::CHECKPOINT, 0);
-    if (overrideCheckpointFirstSpawn >= 0) checkpoint = overrideCheckpointFirstSpawn;
-    if (checkpoint < 0) {
-        Log::Warning("stored checkpoint " + std::to_string(checkpoint) + " is below 0; using 0");
-        checkpoint = 0;
+    for (const ScalarKey& entry : kScalarKeys)
+        if (!entry.afterVipRewards) LoadScalar(*this, entry);
+    if (overrideCheckpointFirstSpawn >= 0) currentAreaIndex = overrideCheckpointFirstSpawn;
+    if (currentAreaIndex < 0) {
+        Log::Warning("stored checkpoint " + std::to_string(currentAreaIndex) + " is below 0; using 0");
+        currentAreaIndex = 0;
     }
-    currentAreaIndex = checkpoint;
-    totalDeath = SaveFile::Load<std::int32_t>(SaveManager::TOTAL_DEATH, 0);
 
-    SetMoney(SaveFile::Load<std::int64_t>(SaveManager::MONEY, defaultMoney));
-    SetGem(SaveFile::Load<std::int64_t>(SaveManager::GEM, defaultGem));
-    // The level steps of the experience write "VIP_LEVEL" before it is read below.
-    SetVipXp(SaveFile::Load<std::int64_t>(SaveManager::VIP_XP, 0));
-    SetVipLevel(SaveFile::Load<std::int64_t>(SaveManager::VIP_LEVEL, 0));
-
-    unlockedSkillsId = LoadIdList(SaveManager::UNLOCKED_SKILL);
-    unlockedLevelsId = LoadIdList(SaveManager::UNLOCKED_LEVEL_ID);
-    availUnlockBossLevelsId = LoadIdList(SaveManager::AVAIL_UNLOCKED_LEVEL_ID);
-    bossesBeatenId = LoadIdList(SaveManager::BEATEN_BOSS_ID);
-    levelsBeatenId = LoadIdList(SaveManager::BEATEN_LEVEL_ID);
-    collectedTreasuresId = LoadIdList(SaveManager::COLLECTED_TREASURE);
-    unlockedCheckpointId = LoadIdList(SaveManager::COLLECTED_CHECKPOINT);
-    unlockedBossLevelsId = LoadIdList(SaveManager::UNLOCKED_LEVEL_ID_BOSS);
-    unlockedCharsId = LoadIdList(SaveManager::UNLOCKED_CHAR_ID);
-    unlockedSkinsId = LoadIdList(SaveManager::UNLOCKED_SKIN_ID);
-    unlockedBundleSkinsId = LoadIdList(SaveManager::UNLOCKED_BUNDLE_SKIN_ID);
-    unlockedWalkthroughCpId = LoadIdList(SaveManager::UNLOCKED_WALKTHROUGH_CP);
-    vipRewardClaims = LoadIdList(SaveManager::VIP_REWARD_CLAIM);
-
+    // A list stored whole replaces the one in memory; an absent key gives an empty list.
+    for (const IdListKey& entry : kIdListKeys) this->*entry.list = SaveFile::Load<IdList>(entry.key, IdList{});
     LoadVipReward();
-    // After the VIP effects, so the cap already holds the VIP extra lives.
-    SetLife(SaveFile::Load<std::int64_t>(SaveManager::LIFE, defaultLife));
+    for (const ScalarKey& entry : kScalarKeys)
+        if (entry.afterVipRewards) LoadScalar(*this, entry);
 
-    unlockedTreasureWalkthroughCpId = LoadIdList(SaveManager::UNLOCKED_WALKTHROUGH_TREASURE_CP);
     // A stored value of the wrong shape is logged by the store and the dictionary in memory stays.
     walkthroughAdsProgresses = SaveFile::Load(SaveManager::WALKTHROUGH_PROGRESS_ADS, walkthroughAdsProgresses);
 

@@ -1,12 +1,45 @@
 #pragma once
 // Which save key holds which part of the progress state: one table for the save-all, the
-// start-up's skin step and anything that reports the progress.
+// start-up and anything that reports the progress.
 #include <array>
+#include <cstdint>
 
 #include "game/core/GameManager.h"
 #include "game/core/SaveManager.h"
 
 namespace game {
+
+// A number of the progress under its own key: a 32-bit or a 64-bit field of GameManager.
+struct ScalarKey {
+    const char* key;
+    std::int32_t GameManager::*int32Field;
+    std::int64_t GameManager::*int64Field;
+    // A new player's value (designer data); none: 0.
+    std::int64_t GameManager::*defaultValue;
+    // The start-up takes the stored value back through this setter (its events and key again);
+    // none: stored in the field as it is, with no event.
+    void (GameManager::*setter)(std::int64_t);
+    // Read after the id lists, once the VIP rewards are rebuilt from the claims (the life cap
+    // includes their extra lives).
+    bool afterVipRewards;
+};
+
+// In the order the save-all writes them; the start-up reads them in this order too, those
+// after the VIP rewards last. The checkpoint's start-up override is the start-up's own.
+inline constexpr std::array<ScalarKey, 7> kScalarKeys{{
+    {SaveManager::CHECKPOINT, &GameManager::currentAreaIndex, nullptr, nullptr, nullptr, false},
+    {SaveManager::TOTAL_DEATH, &GameManager::totalDeath, nullptr, nullptr, nullptr, false},
+    {SaveManager::MONEY, nullptr, &GameManager::money, &GameManager::defaultMoney, &GameManager::SetMoney, false},
+    {SaveManager::GEM, nullptr, &GameManager::gem, &GameManager::defaultGem, &GameManager::SetGem, false},
+    {SaveManager::LIFE, nullptr, &GameManager::life, &GameManager::defaultLife, &GameManager::SetLife, true},
+    // The level steps of the experience write "VIP_LEVEL" before it is read.
+    {SaveManager::VIP_XP, nullptr, &GameManager::vipXp, nullptr, &GameManager::SetVipXp, false},
+    {SaveManager::VIP_LEVEL, nullptr, &GameManager::vipLevel, nullptr, &GameManager::SetVipLevel, false},
+}};
+
+inline std::int64_t ScalarValue(const GameManager& gm, const ScalarKey& entry) {
+    return entry.int32Field != nullptr ? gm.*entry.int32Field : gm.*entry.int64Field;
+}
 
 struct IdListKey {
     const char* key;

@@ -68,13 +68,10 @@ void SaveManager::WriteAllKeys() {
         Log::Error("save-all: no GameManager; nothing is written");
         return;
     }
-    SaveFile::Save(CHECKPOINT, gm->currentAreaIndex);
-    SaveFile::Save(TOTAL_DEATH, gm->totalDeath);
-    SaveFile::Save(MONEY, gm->money);
-    SaveFile::Save(GEM, gm->gem);
-    SaveFile::Save(LIFE, gm->life);
-    SaveFile::Save(VIP_XP, gm->vipXp);
-    SaveFile::Save(VIP_LEVEL, gm->vipLevel);
+    for (const ScalarKey& entry : kScalarKeys) {
+        if (entry.int32Field != nullptr) SaveFile::Save(entry.key, (*gm).*entry.int32Field);
+        else SaveFile::Save(entry.key, (*gm).*entry.int64Field);
+    }
     for (const SkinKey& entry : kSkinKeys)
         if (std::optional<std::string> id = gm->SkinIdToSave(entry.character)) SaveFile::Save(entry.key, *id);
     for (const IdListKey& entry : kIdListKeys) SaveFile::Save(entry.key, (*gm).*entry.list);

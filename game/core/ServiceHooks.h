@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/InterfaceRef.h"
 #include "game/core/TaskObj.h"
 
@@ -28,6 +29,16 @@ public:
     virtual void ResetMusic() = 0;
 };
 
+// The front page as the task list redraws it after a claim (InventoryManager): the task
+// badge, and the task panel that is switched off and on so that every row draws anew.
+class TaskFrontPage {
+public:
+    virtual ~TaskFrontPage() = default;
+    virtual void NotifTaskExcMark() = 0;
+    // The task panel (taskViewUI); null when the page has none.
+    virtual engine::GameObject* TaskViewUI() const = 0;
+};
+
 // The task list (TaskManager): what the save-all writes under "TASK_PROGRESS".
 class TaskProgressSource {
 public:
@@ -35,6 +46,14 @@ public:
     // False until the list has read its stored tasks; the save-all leaves the key alone till then.
     virtual bool HasLoadedTasks() const = 0;
     virtual std::vector<TaskObj> CurrentTaskObjs() const = 0;
+};
+
+// The task list's completion check (TaskManager): the front page's task badge asks it.
+class TaskCompletionCheck {
+public:
+    virtual ~TaskCompletionCheck() = default;
+    // True when a current task is finished.
+    virtual bool CheckTaskProgression() = 0;
 };
 
 // One registration point per interface. The provider is a component that implements I.

@@ -45,23 +45,20 @@ std::optional<engine::DateTime> StoredExitTime() {
 void TimeManager::OnCreate() {
     if (!ClaimPersistentInstance(Instance, *this)) return;
 
-    focusLostToken_ = engine::Application::focusLost().AddListener([this] { OnLeaveApplication(); });
-    pausedToken_ = engine::Application::paused().AddListener([this] { OnLeaveApplication(); });
-    focusGainedToken_ = engine::Application::focusGained().AddListener([this] { OnReturnToApplication(); });
-    resumedToken_ = engine::Application::resumed().AddListener([this] { OnReturnToApplication(); });
-    quittingToken_ = engine::Application::quitting().AddListener([this] { SaveGameTimer(); });
+    // The application's events belong to the world, which outlives every clock.
+    using engine::Application;
+    applicationListeners_ = {
+        engine::ScopedListener(this, nullptr, Application::focusLost(), &TimeManager::OnLeaveApplication),
+        engine::ScopedListener(this, nullptr, Application::paused(), &TimeManager::OnLeaveApplication),
+        engine::ScopedListener(this, nullptr, Application::focusGained(), &TimeManager::OnReturnToApplication),
+        engine::ScopedListener(this, nullptr, Application::resumed(), &TimeManager::OnReturnToApplication),
+        engine::ScopedListener(this, nullptr, Application::quitting(), &TimeManager::SaveGameTimer),
+    };
 }
 
 void TimeManager::OnDeactivated() { SaveGameTimer(); }
 
 void TimeManager::OnDestroyed() {
-    if (focusLostToken_) {
-        engine::Application::focusLost().RemoveListener(focusLostToken_);
-        engine::Application::paused().RemoveListener(pausedToken_);
-        engine::Application::focusGained().RemoveListener(focusGainedToken_);
-        engine::Application::resumed().RemoveListener(resumedToken_);
-        engine::Application::quitting().RemoveListener(quittingToken_);
-    }
     if (tickChain_) engine::StopRoutine(tickChain_);
     tickChain_ = {};
 }

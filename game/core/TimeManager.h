@@ -9,10 +9,12 @@
 // step leaves the pair alone until a load step has run in this launch and while the
 // application is in the background, and the countdown does not tick in the background
 // (the return pays that time).
+#include <array>
 #include <cstdint>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/ScopedListener.h"
 #include "engine/events/Event.h"
 #include "engine/routines/Routine.h"
 
@@ -40,7 +42,7 @@ public:
 
     void OnCreate() override;       // singleton rule, application listeners
     void OnDeactivated() override;  // save step
-    void OnDestroyed() override;    // removes the application listeners, stops the ticks
+    void OnDestroyed() override;    // stops the ticks
 
     std::int64_t ClockTimer() const { return clockTimer; }
     void SetClockTimer(std::int64_t value) { clockTimer = value; }
@@ -76,7 +78,8 @@ private:
     bool offlinePaid_ = true;
     bool warnedNoGameManager_ = false;
     engine::RoutineHandle tickChain_;
-    engine::ListenerToken focusLostToken_, focusGainedToken_, pausedToken_, resumedToken_, quittingToken_;
+    // Focus lost, paused, focus gained, resumed, quitting.
+    std::array<engine::ScopedListener, 5> applicationListeners_;
 };
 
 }  // namespace game

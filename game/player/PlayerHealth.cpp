@@ -112,7 +112,10 @@ void PlayerHealth::ShowDeathEffect() {
         return;
     }
     // The copy stays where the player died, in the player's scene.
-    engine::Instantiate(*deathVfx, transform().position(), engine::QuatIdentity(), *gameObject().scene());
+    if (engine::GameObject* copy = engine::Instantiate(*deathVfx, *gameObject().scene())) {
+        copy->transform().SetPosition(transform().position());
+        copy->transform().SetRotation(engine::QuatIdentity());
+    }
 }
 
 engine::Routine PlayerHealth::RestartRoutine() {

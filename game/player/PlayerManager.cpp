@@ -3,6 +3,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/support/Time.h"
 #include "game/core/GameManager.h"
+#include "game/core/ServiceHooks.h"
 #include "game/player/ObjectVisibility.h"
 #include "game/player/PlayerAnimator.h"
 #include "game/player/PlayerHealth.h"
@@ -16,6 +17,7 @@ namespace game {
 
 void PlayerManager::OnCreate() {
     Instance = this;
+    ServiceHook<PlayerLocator>::Set(this);
     playerMovement = GetComponent<PlayerMovement>();
     playerHealth = GetComponent<PlayerHealthState>();
     playerAnimator = GetComponent<PlayerAnimator>();
@@ -33,6 +35,7 @@ void PlayerManager::OnFirstFrame() {
 
 void PlayerManager::OnDestroyed() {
     if (Instance.Get() == this) Instance.Reset();
+    ServiceHook<PlayerLocator>::Clear(this);
     // Half speed belongs to this level: the next scene (a reload after a death included) starts
     // at normal speed, as its own hub and button expect.
     if (curTimeScale < 1.0f && engine::Time::timeScale == curTimeScale) engine::Time::timeScale = 1.0f;

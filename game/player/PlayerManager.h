@@ -10,6 +10,7 @@
 #include "engine/events/Event.h"
 #include "engine/ui/Text.h"
 #include "game/player/PlayerHealthState.h"
+#include "game/services/PlayerLocator.h"
 
 namespace engine {
 class CharacterController;
@@ -24,7 +25,7 @@ class PlayerModelController;
 class PlayerSkill;
 class PlayerTreasureCollect;
 
-class PlayerManager : public engine::Component {
+class PlayerManager : public engine::Component, public PlayerLocator {
 public:
     static constexpr const char* kTimeNormalCaption = "Time 1x";
     static constexpr const char* kTimeHalfCaption = "Time 0.5x";
@@ -58,6 +59,7 @@ public:
     void OnCreate() override;
     void OnFirstFrame() override;
     void OnDestroyed() override;
+    engine::GameObject* PlayerObject() override { return &gameObject(); }
 
     void FreezePlayer(bool freeze);
     // Toggles the game between normal and half speed.

@@ -102,13 +102,14 @@ void AudioManager::FadeInMusic(engine::AudioSource* source, float fadeTime, floa
         return;
     }
     const float target = FadeTarget(volume);
+    EndFadeOn(*source);
     source->SetVolume(0.0f);
     source->Play();
     if (InstantFade(fadeTime)) {
         source->SetVolume(target);
         return;
     }
-    StartFade(FadeIn(source, fadeTime, target));
+    StartFade(*source, FadeIn(source, fadeTime, target), -1.0f);
 }
 
 void AudioManager::FadeOutMusic(engine::AudioSource* source, float fadeTime) {
@@ -116,11 +117,14 @@ void AudioManager::FadeOutMusic(engine::AudioSource* source, float fadeTime) {
         engine::Log::Warning("AudioManager: FadeOutMusic without a source");
         return;
     }
+    const float cutShort = EndFadeOn(*source);
+    const float restore = cutShort >= 0.0f ? cutShort : source->volume();
     if (InstantFade(fadeTime)) {
         source->Stop();
+        source->SetVolume(restore);
         return;
     }
-    StartFade(FadeOut(source, fadeTime));
+    StartFade(*source, FadeOut(source, fadeTime, restore), restore);
 }
 
 engine::Routine AudioManager::FadeIn(engine::Ref<engine::AudioSource> source, float fadeTime, float target) {
@@ -136,7 +140,7 @@ engine::Routine AudioManager::FadeIn(engine::Ref<engine::AudioSource> source, fl
     }
 }
 
-engine::Routine AudioManager::FadeOut(engine::Ref<engine::AudioSource> source, float fadeTime) {
+engine::Routine AudioManager::FadeOut(engine::Ref<engine::AudioSource> source, float fadeTime, float restoreVolume) {
     engine::AudioSource* s = source.Get();
     if (s == nullptr) co_return;
     const float startVolume = s->volume();
@@ -145,7 +149,7 @@ engine::Routine AudioManager::FadeOut(engine::Ref<engine::AudioSource> source, f
         if (s == nullptr) co_return;
         if (!(s->volume() > 0.0f)) {
             s->Stop();
-            s->SetVolume(startVolume);
+            s->SetVolume(restoreVolume);
             co_return;
         }
         s->SetVolume(s->volume() - startVolume * engine::Time::deltaTime / fadeTime);
@@ -153,15 +157,26 @@ engine::Routine AudioManager::FadeOut(engine::Ref<engine::AudioSource> source, f
     }
 }
 
-void AudioManager::StartFade(engine::Routine routine) {
-    std::erase_if(fades_, [](engine::RoutineHandle h) { return !engine::IsRoutineRunning(h); });
+float AudioManager::EndFadeOn(const engine::AudioSource& source) {
+    float restore = -1.0f;
+    std::erase_if(fades_, [&](const Fade& fade) {
+        if (!engine::IsRoutineRunning(fade.routine)) return true;
+        if (fade.source != &source) return false;
+        engine::StopRoutine(fade.routine);
+        restore = std::max(restore, fade.restoreVolume);
+        return true;
+    });
+    return restore;
+}
+
+void AudioManager::StartFade(engine::AudioSource& source, engine::Routine routine, float restoreVolume) {
     engine::RoutineHandle handle = engine::StartRoutine(*this, std::move(routine));
-    if (handle && engine::IsRoutineRunning(handle)) fades_.push_back(handle);
+    if (handle && engine::IsRoutineRunning(handle)) fades_.push_back({handle, &source, restoreVolume});
 }
 
 int AudioManager::RunningFades() const {
     return static_cast<int>(std::count_if(fades_.begin(), fades_.end(),
-                                          [](engine::RoutineHandle h) { return engine::IsRoutineRunning(h); }));
+                                          [](const Fade& f) { return engine::IsRoutineRunning(f.routine); }));
 }
 
 void AudioManager::PlaySound(const engine::AudioClip* clip) { PlaySound(clip, audioSource.Get()); }

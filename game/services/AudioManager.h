@@ -47,10 +47,11 @@ public:
     // Plays the music again from its start at its present volume, without a fade.
     void ResetMusic() override;
     // Starts source at volume 0 and raises it to volume (clamped to 0..1) by 0.2 × frame time / fadeTime
-    // each frame; a fade time of 0 or less sets the volume at once.
+    // each frame; a fade time of 0 or less sets the volume at once. Ends a fade running on source.
     void FadeInMusic(engine::AudioSource* source, float fadeTime, float volume);
     // Lowers source's volume to 0 over fadeTime, stops it and gives it back its former volume;
-    // a fade time of 0 or less stops it at once.
+    // a fade time of 0 or less stops it at once. Ends a fade running on source (a fade-out cut
+    // short still gives back the volume from before it).
     void FadeOutMusic(engine::AudioSource* source, float fadeTime);
 
     void PlaySound(const engine::AudioClip* clip);
@@ -60,15 +61,25 @@ public:
     void PlayRandomSound(const std::vector<const engine::AudioClip*>& clips);
     void PlayRandomSound(const std::vector<const engine::AudioClip*>& clips, engine::AudioSource* source);
 
-    // Fades still running (several may step the same source).
+    // Fades still running (at most one a source).
     int RunningFades() const;
 
 private:
-    engine::Routine FadeIn(engine::Ref<engine::AudioSource> source, float fadeTime, float target);
-    engine::Routine FadeOut(engine::Ref<engine::AudioSource> source, float fadeTime);
-    void StartFade(engine::Routine routine);
+    struct Fade {
+        engine::RoutineHandle routine;
+        engine::AudioSource* source;  // compared only, never reached through
+        float restoreVolume;          // what a fade-out gives the source back; negative for a fade-in
+    };
 
-    std::vector<engine::RoutineHandle> fades_;
+    engine::Routine FadeIn(engine::Ref<engine::AudioSource> source, float fadeTime, float target);
+    engine::Routine FadeOut(engine::Ref<engine::AudioSource> source, float fadeTime, float restoreVolume);
+    // A new fade or change of music on a source ends the fade already running on it (a fade-out
+    // left running would pull a new track back down every frame). Returns the volume that an
+    // ended fade-out was to give back, or a negative number.
+    float EndFadeOn(const engine::AudioSource& source);
+    void StartFade(engine::AudioSource& source, engine::Routine routine, float restoreVolume);
+
+    std::vector<Fade> fades_;
 };
 
 }  // namespace game

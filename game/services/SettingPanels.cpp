@@ -1,6 +1,8 @@
 #include "game/services/SettingPanels.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/support/Log.h"
 #include "game/services/SettingManager.h"
@@ -15,19 +17,15 @@ SettingManager* Service(const char* panel) {
     return service;
 }
 
-WiredButton Wire(const engine::Ref<engine::Button>& button, engine::Event<>::Callback call) {
-    WiredButton wired{button, {}};
-    if (engine::Button* b = button.Get()) wired.token = b->onClick.AddListener(std::move(call));
-    return wired;
+engine::ScopedListener Wire(engine::Component* panel, const engine::Ref<engine::Button>& button,
+                            std::function<void()> call) {
+    engine::Button* b = button.Get();
+    if (b == nullptr) return {};
+    return engine::ScopedListener(panel, b, b->onClick, std::move(call));
 }
 
-void Unwire(WiredButton& wired) {
-    if (engine::Button* b = wired.button.Get(); b != nullptr && wired.token) b->onClick.RemoveListener(wired.token);
-    wired = {};
-}
-
-void Mark(const engine::Ref<engine::Component>& tabGroup, const engine::Ref<engine::Button>& button) {
-    if (auto* marker = dynamic_cast<ButtonSelectionMarker*>(tabGroup.Get())) marker->SetSelectButtonIcon(button.Get());
+void Mark(const engine::InterfaceRef<ButtonSelectionMarker>& tabGroup, const engine::Ref<engine::Button>& button) {
+    if (ButtonSelectionMarker* marker = tabGroup.Get()) marker->SetSelectButtonIcon(button.Get());
 }
 
 }  // namespace
@@ -36,9 +34,9 @@ void Mark(const engine::Ref<engine::Component>& tabGroup, const engine::Ref<engi
 
 void AudioSetting::OnFirstFrame() {
     if (engine::Slider* s = sfxVolSlider.Get())
-        sfxToken_ = s->onValueChanged.AddListener([this](float v) { OnSfxVolSliderChange(v); });
+        sfxListener_ = engine::ScopedListener(this, s, s->onValueChanged, &AudioSetting::OnSfxVolSliderChange);
     if (engine::Slider* s = musixVolSlider.Get())
-        musicToken_ = s->onValueChanged.AddListener([this](float v) { OnMusicVolSliderChange(v); });
+        musicListener_ = engine::ScopedListener(this, s, s->onValueChanged, &AudioSetting::OnMusicVolSliderChange);
 }
 
 void AudioSetting::OnActivated() {
@@ -53,14 +51,6 @@ void AudioSetting::OnDeactivated() {
     if (SettingManager* service = SettingManager::Instance.Get()) service->SaveSetting();
 }
 
-void AudioSetting::OnDestroyed() {
-    if (engine::Slider* s = sfxVolSlider.Get(); s != nullptr && sfxToken_) s->onValueChanged.RemoveListener(sfxToken_);
-    if (engine::Slider* s = musixVolSlider.Get(); s != nullptr && musicToken_)
-        s->onValueChanged.RemoveListener(musicToken_);
-    sfxToken_ = {};
-    musicToken_ = {};
-}
-
 void AudioSetting::OnSfxVolSliderChange(float value) {
     if (SettingManager* service = Service("AudioSetting")) service->SetSfxVolume(value);
 }
@@ -72,10 +62,10 @@ void AudioSetting::OnMusicVolSliderChange(float value) {
 // --- GraphicSetting ---
 
 void GraphicSetting::OnFirstFrame() {
-    wired_[0] = Wire(superLowBtn, [this] { ChangeGraphic(0); });
-    wired_[1] = Wire(lowBtn, [this] { ChangeGraphic(1); });
-    wired_[2] = Wire(normalBtn, [this] { ChangeGraphic(2); });
-    wired_[3] = Wire(highBtn, [this] { ChangeGraphic(3); });
+    wired_[0] = Wire(this, superLowBtn, [this] { ChangeGraphic(0); });
+    wired_[1] = Wire(this, lowBtn, [this] { ChangeGraphic(1); });
+    wired_[2] = Wire(this, normalBtn, [this] { ChangeGraphic(2); });
+    wired_[3] = Wire(this, highBtn, [this] { ChangeGraphic(3); });
 }
 
 void GraphicSetting::OnActivated() {
@@ -89,10 +79,6 @@ void GraphicSetting::OnActivated() {
     }
 }
 
-void GraphicSetting::OnDestroyed() {
-    for (WiredButton& w : wired_) Unwire(w);
-}
-
 void GraphicSetting::ChangeGraphic(int index) {
     if (SettingManager* service = Service("GraphicSetting")) service->ChangeGraphicQuality(index);
 }
@@ -100,18 +86,14 @@ void GraphicSetting::ChangeGraphic(int index) {
 // --- LanguageSetting ---
 
 void LanguageSetting::OnFirstFrame() {
-    wired_[0] = Wire(indButton, [this] { ChangeLanguage(1); });
-    wired_[1] = Wire(engButton, [this] { ChangeLanguage(0); });
+    wired_[0] = Wire(this, indButton, [this] { ChangeLanguage(1); });
+    wired_[1] = Wire(this, engButton, [this] { ChangeLanguage(0); });
 }
 
 void LanguageSetting::OnActivated() {
     const SettingManager* service = SettingManager::Instance.Get();
     if (service == nullptr) return;
     Mark(tabGroupBtn, service->currentLanguageIndex == 1 ? indButton : engButton);
-}
-
-void LanguageSetting::OnDestroyed() {
-    for (WiredButton& w : wired_) Unwire(w);
 }
 
 void LanguageSetting::ChangeLanguage(int index) {
@@ -121,18 +103,14 @@ void LanguageSetting::ChangeLanguage(int index) {
 // --- MobileControllerSetting ---
 
 void MobileControllerSetting::OnFirstFrame() {
-    wired_[0] = Wire(dpadControlBtn, [this] { ChangeControl(static_cast<int>(INPUT_TYPE::MOBILE_DPAD)); });
-    wired_[1] = Wire(joystickControlBtn, [this] { ChangeControl(static_cast<int>(INPUT_TYPE::MOBILE_JOYSTICK)); });
+    wired_[0] = Wire(this, dpadControlBtn, [this] { ChangeControl(static_cast<int>(INPUT_TYPE::MOBILE_DPAD)); });
+    wired_[1] = Wire(this, joystickControlBtn, [this] { ChangeControl(static_cast<int>(INPUT_TYPE::MOBILE_JOYSTICK)); });
 }
 
 void MobileControllerSetting::OnActivated() {
     const SettingManager* service = SettingManager::Instance.Get();
     if (service == nullptr) return;
     Mark(tabGroupBtn, service->InputType() == INPUT_TYPE::MOBILE_JOYSTICK ? joystickControlBtn : dpadControlBtn);
-}
-
-void MobileControllerSetting::OnDestroyed() {
-    for (WiredButton& w : wired_) Unwire(w);
 }
 
 void MobileControllerSetting::ChangeControl(int index) {

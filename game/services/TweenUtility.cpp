@@ -1,5 +1,6 @@
 #include "game/services/TweenUtility.h"
 
+#include "engine/core/WeakCallback.h"
 #include "engine/support/Log.h"
 #include "engine/tween/Tween.h"
 
@@ -14,34 +15,25 @@ engine::Transform* TweenUtility::Mover() const {
 void TweenUtility::DoMove(engine::Transform& target) {
     engine::Transform* mover = Mover();
     if (mover == nullptr) return;
-    engine::Ref<TweenUtility> self = this;
     engine::Tween::Move(*mover, target.position(), moveSpeed)
         .SetEase(engine::Ease::Linear)
-        .OnComplete([self] {
-            if (TweenUtility* u = self.Get()) u->onCompleteMove.Invoke();
-        });
+        .OnComplete(engine::WeakCallback(this, [this] { onCompleteMove.Invoke(); }));
 }
 
 void TweenUtility::DoLocalMoveVec3() {
     engine::Transform* mover = Mover();
     if (mover == nullptr) return;
-    engine::Ref<TweenUtility> self = this;
     engine::Tween::LocalMove(*mover, targetMoveVec3, moveSpeed)
         .SetEase(engine::Ease::Linear)
-        .OnComplete([self] {
-            if (TweenUtility* u = self.Get()) u->onCompleteMove.Invoke();
-        });
+        .OnComplete(engine::WeakCallback(this, [this] { onCompleteMove.Invoke(); }));
 }
 
 void TweenUtility::DoRotate(engine::Transform& target) {
     engine::Transform* mover = Mover();
     if (mover == nullptr) return;
-    engine::Ref<TweenUtility> self = this;
     engine::Tween::Rotate(*mover, target.eulerAngles(), rotateSpeed)
         .SetEase(engine::Ease::Linear)
-        .OnComplete([self] {
-            if (TweenUtility* u = self.Get()) u->onCompleteRotate.Invoke();
-        });
+        .OnComplete(engine::WeakCallback(this, [this] { onCompleteRotate.Invoke(); }));
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Transform.h"
+#include "engine/core/WeakCallback.h"
 #include "engine/support/Guard.h"
 #include "engine/support/Log.h"
 #include "engine/support/Random.h"
@@ -26,13 +27,19 @@ int Grow(const engine::Prefab& templ, engine::Transform& poolParent, int amount)
                              "\" not grown");
         return 0;
     }
+    // Each copy is built under the pool and switched off while it is built, so its activation
+    // steps (a sound, a timer) first run when it is taken from the pool. It is made in the
+    // pool's own scene: whatever the template makes beside it lands there too, not in whichever
+    // scene is active during a switch.
+    engine::GameObject& pool = poolParent.gameObject();
+    const engine::Prefab inactiveUnderPool{templ.name, [&templ, &pool](engine::GameObject*) {
+                                               engine::GameObject* copy = templ.build(&pool);
+                                               if (copy != nullptr) copy->SetActive(false);
+                                               return copy;
+                                           }};
     int made = 0;
-    for (int i = 0; i < amount; ++i) {
-        engine::GameObject* copy = engine::Instantiate(templ, &poolParent.gameObject());
-        if (copy == nullptr) continue;
-        copy->SetActive(false);
-        ++made;
-    }
+    for (int i = 0; i < amount; ++i)
+        if (engine::Instantiate(inactiveUnderPool, *pool.scene()) != nullptr) ++made;
     return made;
 }
 
@@ -117,13 +124,12 @@ engine::TweenHandle RotateInteract(engine::Transform& transform, const engine::V
 void PopScale(engine::Transform& transform, const engine::Vec3& popSize, const engine::Vec3& finalSize,
               float popDuration, float finalDuration) {
     engine::Guarded("PopScale", [&] {
-        engine::Ref<engine::GameObject> object = &transform.gameObject();
+        engine::GameObject* object = &transform.gameObject();
         engine::Tween::Scale(transform, popSize, popDuration)
             .SetEase(engine::Ease::Linear)
-            .OnComplete([object, finalSize, finalDuration] {
-                if (engine::GameObject* go = object.Get())
-                    engine::Tween::Scale(go->transform(), finalSize, finalDuration).SetEase(engine::Ease::Linear);
-            });
+            .OnComplete(engine::WeakCallback(object, [object, finalSize, finalDuration] {
+                engine::Tween::Scale(object->transform(), finalSize, finalDuration).SetEase(engine::Ease::Linear);
+            }));
     });
 }
 

@@ -34,19 +34,10 @@ void BaseButton::OnCreate() {
 }
 
 void BaseButton::OnFirstFrame() {
-    if (!_button || listening_) return;
-    listenedButton_ = _button;
-    // Virtual call: the most derived OnClick runs.
-    clickListener_ = _button->onClick.AddListener([this] { OnClick(); });
-    listening_ = true;
-}
-
-void BaseButton::OnDestroyed() {
-    // The button may outlive this component; it must not call into a destroyed one.
-    if (listening_) {
-        if (engine::Button* b = listenedButton_.Get()) b->onClick.RemoveListener(clickListener_);
-        listening_ = false;
-    }
+    engine::Button* button = _button.Get();
+    if (button == nullptr || clickListener_) return;
+    // Through the member pointer the call is virtual: the most derived OnClick runs.
+    clickListener_ = engine::ScopedListener(this, button, button->onClick, &BaseButton::OnClick);
 }
 
 void BaseButton::OnClick() { PlayClickSound(buttonOverrideSfx); }

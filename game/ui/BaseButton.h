@@ -8,7 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/events/Event.h"
+#include "engine/core/ScopedListener.h"
 #include "engine/ui/Button.h"
 #include "game/core/records/LevelSO.h"
 
@@ -27,7 +27,6 @@ public:
     void OnFirstFrame() override;
     void OnActivated() override {}
     void OnDeactivated() override {}
-    void OnDestroyed() override;
     virtual void OnClick();
 
     // --- actions for scenes ---
@@ -43,9 +42,8 @@ public:
     void BackToMenu();
 
 private:
-    engine::Ref<engine::Button> listenedButton_;
-    engine::ListenerToken clickListener_{};
-    bool listening_ = false;
+    // The button may outlive this component; the listener leaves it when the component goes.
+    engine::ScopedListener clickListener_;
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "engine/animation/AnimatorControllers.h"
 #include "engine/core/Objects.h"
 #include "engine/support/Log.h"
+#include "engine/core/WeakCallback.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -39,16 +40,11 @@ void BuildPopup(UIManager& ui, engine::GameObject* root) {
 
     engine::GameObject* okay = engine::CreateObject("OkayButton", go);
     popup->okayButtonText = AddText(okay, "OkayButtonText", "Okay");
-    engine::Ref<PopUpMessage> ref(popup);
-    okay->AddComponent<engine::Button>()->onClick.AddSceneListener([ref] {
-        if (PopUpMessage* p = ref.Get()) p->OnOkayClose();
-    });
+    okay->AddComponent<engine::Button>()->onClick.AddSceneListener(engine::WeakCallback(popup, &PopUpMessage::OnOkayClose));
 
     engine::GameObject* no = CreateHidden("NoButton", go);
     popup->noButtonText = AddText(no, "NoButtonText", "No");
-    no->AddComponent<engine::Button>()->onClick.AddSceneListener([ref] {
-        if (PopUpMessage* p = ref.Get()) p->OnNoClose();
-    });
+    no->AddComponent<engine::Button>()->onClick.AddSceneListener(engine::WeakCallback(popup, &PopUpMessage::OnNoClose));
     popup->noButton = no;
     ui.popUpMessageCanvas = popup;
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
+#include "engine/core/WeakCallback.h"
 #include "engine/support/Format.h"
 #include "engine/support/Log.h"
 #include "engine/support/Random.h"
@@ -47,11 +48,10 @@ void LoadingScreenUI::SetLoadingTips() {
         FadeInNewTip(cycle);
         return;
     }
-    engine::Ref<LoadingScreenUI> self(this);
-    tipTween_ = engine::Tween::Fade(*group, 0.0f, fadeLoadingTipsDuration).OnComplete([self, cycle] {
-        if (LoadingScreenUI* screen = self.Get(); screen != nullptr && screen->cycle_ == cycle)
-            screen->FadeInNewTip(cycle);
-    });
+    tipTween_ = engine::Tween::Fade(*group, 0.0f, fadeLoadingTipsDuration)
+                    .OnComplete(engine::WeakCallback(this, [this, cycle] {
+                        if (cycle_ == cycle) FadeInNewTip(cycle);
+                    }));
 }
 
 void LoadingScreenUI::FadeInNewTip(std::uint64_t cycle) {
@@ -62,11 +62,10 @@ void LoadingScreenUI::FadeInNewTip(std::uint64_t cycle) {
         ScheduleNextTip(cycle);
         return;
     }
-    engine::Ref<LoadingScreenUI> self(this);
-    tipTween_ = engine::Tween::Fade(*group, 1.0f, fadeLoadingTipsDuration).OnComplete([self, cycle] {
-        if (LoadingScreenUI* screen = self.Get(); screen != nullptr && screen->cycle_ == cycle)
-            screen->ScheduleNextTip(cycle);
-    });
+    tipTween_ = engine::Tween::Fade(*group, 1.0f, fadeLoadingTipsDuration)
+                    .OnComplete(engine::WeakCallback(this, [this, cycle] {
+                        if (cycle_ == cycle) ScheduleNextTip(cycle);
+                    }));
 }
 
 void LoadingScreenUI::ScheduleNextTip(std::uint64_t cycle) {

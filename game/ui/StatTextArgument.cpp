@@ -1,8 +1,5 @@
 #include "game/ui/StatTextArgument.h"
 
-#include <optional>
-#include <utility>
-
 namespace game {
 
 void BindStatArguments(engine::LocalizedText* binding, std::function<const std::string*(std::string_view)> fields) {
@@ -13,6 +10,10 @@ void BindStatArguments(engine::LocalizedText* binding, std::function<const std::
             if (value == nullptr) return std::nullopt;
             return engine::SmartValue(*value);
         }));
+}
+
+void SetStatArgument(engine::LocalizedText& binding, const std::string& member, const std::string& value) {
+    binding.SetArguments({engine::SmartArg(engine::SmartMembers{{member, engine::SmartValue(value)}})});
 }
 
 void BindStatArgument(engine::LocalizedText* binding, std::string member,

@@ -1,10 +1,8 @@
 #pragma once
-// Gives a localized binding one named argument read from a statistic text's field at each
-// refresh. The field is reached through a Ref, so a binding that outlives its statistic text
-// reads the member as absent instead of freed memory.
-#include <functional>
+// Gives a statistic text's localized binding its one named argument and rewrites the text.
+// The binding keeps a copy of the value, so it never reads from the statistic text itself,
+// which may be gone before it.
 #include <string>
-#include <string_view>
 
 #include "engine/localization/LocalizedText.h"
 
@@ -15,5 +13,7 @@ void BindStatArgument(engine::LocalizedText* binding, std::string member,
                       std::function<const std::string*()> field);
 // The same for several members: `fields` gives the named member's text, or null when it has none.
 void BindStatArguments(engine::LocalizedText* binding, std::function<const std::string*(std::string_view)> fields);
+// Gives the binding one named argument holding a copy of `value`.
+void SetStatArgument(engine::LocalizedText& binding, const std::string& member, const std::string& value);
 
 }  // namespace game

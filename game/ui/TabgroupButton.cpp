@@ -13,22 +13,8 @@ void TabgroupButton::OnFirstFrame() {
             engine::Log::Warning("TabgroupButton: a tab of \"" + gameObject().name + "\" is missing");
             continue;
         }
-        engine::Ref<engine::Button> ref = b;
-        const engine::ListenerToken token = b->onClick.AddListener([this, ref] { SetSelectButtonIcon(ref.Get()); });
-        handlers_.push_back({ref, token});
+        handlers_.emplace_back(this, b, b->onClick, [this, tab] { SetSelectButtonIcon(tab.Get()); });
     }
-}
-
-void TabgroupButton::OnDestroyed() {
-    for (const Handler& h : handlers_) {
-        engine::Button* b = h.button.Get();
-        if (b == nullptr) {
-            engine::Log::Warning("TabgroupButton: could not remove a click handler: its tab is gone");
-            continue;
-        }
-        b->onClick.RemoveListener(h.token);
-    }
-    handlers_.clear();
 }
 
 void TabgroupButton::SetSelectButtonIcon(engine::Button* button) {

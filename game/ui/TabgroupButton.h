@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/support/Math.h"
 #include "engine/core/Object.h"
-#include "engine/events/Event.h"
+#include "engine/core/ScopedListener.h"
+#include "engine/support/Math.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "game/services/SettingPanels.h"
+#include "game/services/ButtonSelectionMarker.h"
 
 namespace game {
 
@@ -19,16 +19,12 @@ public:
     engine::Vec2 iconOffset{0.0f, 0.0f};  // the marker's anchored position under the chosen tab
 
     void OnFirstFrame() override;
-    void OnDestroyed() override;
     // Puts the marker under that tab (also called by the settings panels to mark a choice).
     void SetSelectButtonIcon(engine::Button* button) override;
 
 private:
-    struct Handler {
-        engine::Ref<engine::Button> button;
-        engine::ListenerToken token;
-    };
-    std::vector<Handler> handlers_;
+    // One click handler a tab; each leaves its tab when the group goes.
+    std::vector<engine::ScopedListener> handlers_;
 };
 
 }  // namespace game

@@ -8,13 +8,7 @@
 
 namespace game {
 
-void TotalDeathText::OnCreate() {
-    totalDeathLoc = gameObject().GetComponent<engine::LocalizedText>();
-    engine::Ref<TotalDeathText> self = this;
-    BindStatArgument(totalDeathLoc.Get(), "totalDeathString", [self]() -> const std::string* {
-        return self ? &self->totalDeathString : nullptr;
-    });
-}
+void TotalDeathText::OnCreate() { totalDeathLoc = gameObject().GetComponent<engine::LocalizedText>(); }
 
 void TotalDeathText::OnActivated() {
     GameManager* gm = GameManager::Instance.Get();
@@ -24,7 +18,7 @@ void TotalDeathText::OnActivated() {
         return;
     }
     totalDeathString = engine::Format("{0:N0}", gm->totalDeath);
-    totalDeathLoc->RefreshString();
+    SetStatArgument(*totalDeathLoc, "totalDeathString", totalDeathString);
 }
 
 }  // namespace game

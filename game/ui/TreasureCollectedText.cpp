@@ -8,13 +8,7 @@
 
 namespace game {
 
-void TreasureCollectedText::OnCreate() {
-    treasureCollectedTextLoc = gameObject().GetComponent<engine::LocalizedText>();
-    engine::Ref<TreasureCollectedText> self = this;
-    BindStatArgument(treasureCollectedTextLoc.Get(), "treasureCollectedString", [self]() -> const std::string* {
-        return self ? &self->treasureCollectedString : nullptr;
-    });
-}
+void TreasureCollectedText::OnCreate() { treasureCollectedTextLoc = gameObject().GetComponent<engine::LocalizedText>(); }
 
 void TreasureCollectedText::OnActivated() {
     GameManager* gm = GameManager::Instance.Get();
@@ -24,7 +18,7 @@ void TreasureCollectedText::OnActivated() {
         return;
     }
     treasureCollectedString = engine::Format("{0:N0}", static_cast<std::int64_t>(gm->collectedTreasuresId.size()));
-    treasureCollectedTextLoc->RefreshString();
+    SetStatArgument(*treasureCollectedTextLoc, "treasureCollectedString", treasureCollectedString);
 }
 
 }  // namespace game

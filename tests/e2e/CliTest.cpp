@@ -18,7 +18,10 @@ TEST(CliTest, TheGameBootsIntoTheMainMenu) {
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("scenes: Base Scene, SCENE Inventory (active)\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("Main Menu\n"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("Canvas\nCanvas/Title\nCanvas/SettingsPanel\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Canvas\nCanvas/Title\nCanvas/ButtonSettings\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Canvas/Version\n"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("Canvas/SettingsPanel"), std::string::npos)
+        << "the settings panel starts closed:\n" << r.out;
     EXPECT_NE(r.out.find("GameManager\n"), std::string::npos) << "the persistent scene lists the managers";
 }
 

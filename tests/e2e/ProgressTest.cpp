@@ -64,6 +64,33 @@ TEST(ProgressTest, ASecondRunKeepsTheFirstRunsProgress) {
     EXPECT_EQ(ReadSave(save.path())["GEM"], 777);
 }
 
+// The state report shows each stored progress key as it was stored, none from another key.
+TEST(ProgressTest, TheStateReportShowsEveryStoredProgressKeyUnderItsOwnName) {
+    TempDir save;
+    ASSERT_EQ(RunDuskfall({"--save-dir", save.path(), "play"}, "wait 2\n").status, 0);
+    nlohmann::json stored = ReadSave(save.path());
+    const nlohmann::json values = {
+        {"CHECKPOINT", 2}, {"TOTAL_DEATH", 41}, {"MONEY", 1234}, {"GEM", 567}, {"LIFE", 6}, {"VIP_XP", 50},
+        {"VIP_LEVEL", 2}, {"VIP_REWARD_CLAIM", {"vip_1", "vip_2"}}, {"AVAIL_UNLOCKED_LEVEL_ID", {"boss_a"}},
+        {"UNLOCKED_LEVEL_ID_BOSS", {"boss_b"}}, {"BEATEN_BOSS_ID", {"boss_c"}}, {"BEATEN_LEVEL_ID", {"level_x"}},
+        {"UNLOCKED_BUNDLE_SKIN_ID", {"bundle_x"}}, {"UNLOCKED_SKILL", {"skill_x"}}, {"COLLECTED_TREASURE", {"t_x"}},
+        {"UNLOCKED_WALKTHROUGH_CP", {"cp_w"}}, {"UNLOCKED_WALKTHROUGH_TREASURE_CP", {"cp_t"}},
+        {"CUR_BORVIK_SKIN", "skin_borvik_hunter"},
+    };
+    for (auto& [key, value] : values.items()) stored[key] = value;
+    // Lists that hold default ids keep them (a start adds what is missing), with one more id each.
+    for (const char* key : {"UNLOCKED_LEVEL_ID", "UNLOCKED_SKIN_ID", "UNLOCKED_CHAR_ID", "COLLECTED_CHECKPOINT"})
+        stored[key].push_back(std::string("extra_") + key);
+    WriteSave(save.path(), stored.dump());
+
+    const auto r = RunDuskfall({"--save-dir", save.path(), "play"}, "wait 2\nstate\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const nlohmann::json state = LastState(r.out);
+    for (const char* key : {"UNLOCKED_LEVEL_ID", "UNLOCKED_SKIN_ID", "UNLOCKED_CHAR_ID", "COLLECTED_CHECKPOINT"})
+        EXPECT_EQ(state[key], stored[key]) << key;
+    for (auto& [key, value] : values.items()) EXPECT_EQ(state[key], value) << key;
+}
+
 TEST(ProgressTest, ACorruptSaveIsKeptAsideAndTheBackupPlays) {
     TempDir save;
     ASSERT_EQ(RunDuskfall({"--save-dir", save.path(), "play"}, "wait 2\n").status, 0);
@@ -82,13 +109,16 @@ TEST(ProgressTest, SettingsChangedOnTheMenuStartTheNextRun) {
     TempDir save;
     const auto first = RunDuskfall({"--save-dir", save.path(), "play"},
                                    "wait 2\n"
+                                   "press ButtonSettings\n"
+                                   "frames 1\n"
                                    "text SettingsTitle\n"
                                    "press ButtonLanguageIndonesian\n"
                                    "wait 0.5\n"
                                    "text SettingsTitle\n"
                                    "slider SfxVolume -20\n"
                                    "press ButtonGraphicHigh\n"
-                                   "press ButtonControlJoystick\n");
+                                   "press ButtonControlJoystick\n"
+                                   "press ButtonCloseSettings\n");
     ASSERT_EQ(first.status, 0) << first.err;
     EXPECT_NE(first.out.find("Settings\nPengaturan\n"), std::string::npos) << first.out;
 
@@ -98,7 +128,8 @@ TEST(ProgressTest, SettingsChangedOnTheMenuStartTheNextRun) {
     EXPECT_EQ(stored["MOBILE_CONTROL_INPUT_SETTING"], 1);
     EXPECT_EQ(stored["SFX_VOLUME"], -20.0);
 
-    const auto second = RunDuskfall({"--save-dir", save.path(), "play"}, "wait 2\ntext SettingsTitle\ntext Version\n");
+    const auto second = RunDuskfall({"--save-dir", save.path(), "play"},
+                                    "wait 2\npress ButtonSettings\nframes 1\ntext SettingsTitle\ntext Version\n");
     ASSERT_EQ(second.status, 0) << second.err;
     EXPECT_NE(second.out.find("Pengaturan\nV.0.1.0\n"), std::string::npos) << second.out;
 }

@@ -14,19 +14,14 @@
 #include <vector>
 
 #include "engine/app/Url.h"
+#include "support/RecordingUrlOpener.h"
 #include "support/TempDir.h"
 #include "engine/support/Log.h"
+#include "support/StandInOnPath.h"
 
 namespace {
 
-class RecordingOpener : public engine::UrlOpener {
-public:
-    std::vector<std::string> opened;
-    bool Open(const std::string& url) override {
-        opened.push_back(url);
-        return true;
-    }
-};
+using RecordingOpener = testing_support::RecordingUrlOpener;
 
 class UrlTest : public ::testing::Test {
 protected:
@@ -94,34 +89,41 @@ TEST_F(UrlTest, AcceptedLinksPassUnchangedWithShellCharactersAsOneArgument) {
 // argument and no shell in between: a stand-in on PATH writes what it was given.
 TEST(SystemUrlOpenerTest, StartsXdgOpenWithTheLinkAsItsOnlyArgument) {
     namespace fs = std::filesystem;
-    const testing_support::TempDir folder("url");
-    const fs::path& dir = folder.path();
-    const fs::path out = dir / "args";
-    const fs::path script = dir / "xdg-open";
-    {
-        std::ofstream s(script);
-        s << "#!/bin/sh\n"
-          << "{ printf '%s\\n' \"$#\"; printf '%s' \"$1\"; } > '" << (dir / "args.tmp").string() << "'\n"
-          << "mv '" << (dir / "args.tmp").string() << "' '" << out.string() << "'\n";
-    }
-    fs::permissions(script, fs::perms::owner_all);
-    const char* oldPath = std::getenv("PATH");
-    const std::string savedPath = oldPath != nullptr ? oldPath : "";
-    ::setenv("PATH", (dir.string() + ":" + savedPath).c_str(), 1);
-
+    testing_support::StandInOnPath browser("xdg-open", "{ printf '%s\\n' \"$#\"; printf '%s' \"$1\"; } > args.tmp && mv args.tmp args\n");
+    const fs::path dir = browser.dir();
     const std::string link = "https://example.com/?a=$(touch " + (dir / "pwned").string() + ")&b=`id`;c|d";
     engine::SystemUrlOpener opener;
-    const bool started = opener.Open(link);
-    ::setenv("PATH", savedPath.c_str(), 1);
-    ASSERT_TRUE(started);
+    ASSERT_TRUE(opener.Open(link));
 
-    for (int i = 0; i < 500 && !fs::exists(out); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    ASSERT_TRUE(fs::exists(out)) << "the stand-in never ran";
-    std::ifstream in(out);
+    ASSERT_TRUE(browser.WaitForFile(dir / "args")) << "the stand-in never ran";
+    std::ifstream in(dir / "args");
     std::stringstream got;
     got << in.rdbuf();
     EXPECT_EQ(got.str(), "1\n" + link);
     EXPECT_FALSE(fs::exists(dir / "pwned")) << "nothing in the link was run";
+}
+
+int ThreadCount() {
+    int n = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) ++n;
+    return n;
+}
+
+// The child is collected later, without blocking and without a thread waiting for it.
+TEST(SystemUrlOpenerTest, AnEndedChildIsReapedWithoutAThread) {
+    testing_support::StandInOnPath browser("xdg-open", "exit 0\n");
+    engine::SystemUrlOpener opener;
+    const int threads = ThreadCount();
+    ASSERT_TRUE(opener.Open("https://example.com/one"));
+    ASSERT_TRUE(opener.Open("https://example.com/two"));
+    EXPECT_EQ(ThreadCount(), threads) << "no thread waits for the child";
+
+    int running = 2;
+    for (int i = 0; i < 500 && running > 0; ++i) {
+        running = opener.ReapEnded();
+        if (running > 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(running, 0) << "both children ended and were collected";
 }
 
 }  // namespace

@@ -57,10 +57,15 @@ TEST_F(TweenTest, EveryEaseStartsAtZeroAndEndsAtOne) {
     EXPECT_LT(EaseValue(Ease::InBack, 0.2f), 0.0f);
 }
 
-TEST_F(TweenTest, EaseShapesTheWayAndTheDefaultIsOutQuad) {
+TEST_F(TweenTest, EaseShapesTheWayAndTheDefaultIsLinear) {
     Tween::Move(t, {4.0f, 0.0f, 0.0f}, 1.0f);
     Frame(30);
-    EXPECT_NEAR(x(), 4.0f * 0.75f, kEps);
+    EXPECT_NEAR(x(), 4.0f * 0.5f, kEps);
+    float alpha = 0.0f;
+    Tween::Fade(*mover, alpha, 1.0f, 1.0f);
+    Frame(15);
+    EXPECT_NEAR(alpha, 0.25f, kEps) << "a fade that names no curve is linear too";
+    Tween::KillTweensOf(*mover);
     Tween::KillTweensOf(t);
     t.localPosition = kVecZero;
     Tween::Move(t, {4.0f, 0.0f, 0.0f}, 1.0f).SetEase(Ease::InQuad);
@@ -236,10 +241,23 @@ TEST_F(TweenTest, SpeedBasedTweenTakesDistanceOverSpeed) {
     Frame(60);
     EXPECT_EQ(completions, 1);
 
-    MoveX(0.0f, 0.0f).SetSpeedBased();  // no speed: ends at once, with a log line
-    Frame();
-    EXPECT_EQ(completions, 2);
-    EXPECT_TRUE(log.Contains("speed-based"));
+}
+
+// A speed of zero would make the tween jump to its end (a patrol would teleport): it is refused.
+TEST_F(TweenTest, SpeedBasedTweenWithoutASpeedIsRefused) {
+    for (const float speed : {0.0f, -2.0f}) {
+        SCOPED_TRACE(speed);
+        log.Clear();
+        t.localPosition = kVecZero;
+        const TweenHandle refused = MoveX(6.0f, speed).SetSpeedBased();
+        EXPECT_FALSE(refused.IsActive());
+        EXPECT_EQ(log.Count("speed-based tween needs a speed above 0; refused"), 1);
+        refused.OnComplete([this] { ++completions; });
+        refused.Kill(true);
+        Frame(60);
+        EXPECT_EQ(x(), 0.0f) << "no move";
+        EXPECT_EQ(completions, 0) << "no completion";
+    }
 }
 
 TEST_F(TweenTest, RotateTakesTheShortestWayAndJumpLandsOnItsTarget) {

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <limits>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,24 @@ using game::PlayableCharacters;
 using game::SaveManager;
 
 class GameManagerStartupTest : public ProgressFixture {};
+
+// A table of six tiers, one past the five the perks come with.
+class VipRelaunchTest : public ProgressFixture {
+protected:
+    VipRelaunchTest() {
+        sixth.id = "VIP_6";
+        sixth.vipLevel = 6;
+        sixth.vipXpNeeded = 600;
+        sixth.vipLifeMaxCapacity = 6;
+        sixth.vipLifeRechargeTimeNeeded = 170;
+    }
+    void Launch() {
+        MakeManagers();
+        gm->vipLevelSos.push_back(&sixth);
+        StartAndSettle();
+    }
+    game::VIPLevelSo sixth;
+};
 
 TEST_F(GameManagerStartupTest, FirstStartTakesTheDefaultsAndSavesOncePerDefaultId) {
     MakeManagers();
@@ -67,6 +87,67 @@ TEST_F(GameManagerStartupTest, SecondStartLoadsTheProgressAndRunsNoSaveOfItsOwn)
     EXPECT_EQ(gm->curLumeaSkin, &GoldSkin(PlayableCharacters::LUMEA));
     EXPECT_EQ(gm->curJevSkin, &DefaultSkin(PlayableCharacters::JEV));
     EXPECT_EQ(applied, 1);
+}
+
+// Every progress key holds a value of its own, none of them a default. A relaunch must give
+// each back to its own field (a key read from the wrong list, or not read, shows here), raise
+// no event the start-up must not raise, and the next save-all must write the same values.
+TEST_F(GameManagerStartupTest, EveryProgressKeyComesBackToItsOwnFieldAndIsWrittenBackAsItWas) {
+    using nlohmann::json;
+    using Field = std::function<json()>;
+    const auto skinOf = [this](PlayableCharacters c) -> Field {
+        return [this, c] { return json(gm->GetCharacterSkin(c) != nullptr ? gm->GetCharacterSkin(c)->id : ""); };
+    };
+    json skins = json::array();
+    for (auto c : kCharacters) skins.push_back(DefaultSkin(c).id);
+    skins.push_back("SKIN_BORVIK_GOLD");
+    // Written out here rather than taken from the game's own table, so a wrong entry there shows.
+    const std::vector<std::tuple<const char*, json, Field>> keys = {
+        {SaveManager::CHECKPOINT, 2, [this] { return json(gm->currentAreaIndex); }},
+        {SaveManager::TOTAL_DEATH, 41, [this] { return json(gm->totalDeath); }},
+        {SaveManager::MONEY, 1234, [this] { return json(gm->money); }},
+        {SaveManager::GEM, 567, [this] { return json(gm->gem); }},
+        {SaveManager::LIFE, 6, [this] { return json(gm->life); }},  // the cap is 5 + 2 from VIP_2
+        {SaveManager::VIP_XP, 50, [this] { return json(gm->vipXp); }},
+        {SaveManager::VIP_LEVEL, 3, [this] { return json(gm->vipLevel); }},
+        {SaveManager::UNLOCKED_LEVEL_ID, {"LEVEL_1", "LEVEL_9"}, [this] { return json(gm->unlockedLevelsId); }},
+        {SaveManager::AVAIL_UNLOCKED_LEVEL_ID, {"BOSS_AVAILABLE"}, [this] { return json(gm->availUnlockBossLevelsId); }},
+        {SaveManager::UNLOCKED_LEVEL_ID_BOSS, {"BOSS_OPEN"}, [this] { return json(gm->unlockedBossLevelsId); }},
+        {SaveManager::BEATEN_BOSS_ID, {"BOSS_BEATEN"}, [this] { return json(gm->bossesBeatenId); }},
+        {SaveManager::BEATEN_LEVEL_ID, {"LEVEL_BEATEN"}, [this] { return json(gm->levelsBeatenId); }},
+        {SaveManager::UNLOCKED_SKIN_ID, skins, [this] { return json(gm->unlockedSkinsId); }},
+        {SaveManager::UNLOCKED_BUNDLE_SKIN_ID, {"BUNDLE_1"}, [this] { return json(gm->unlockedBundleSkinsId); }},
+        {SaveManager::UNLOCKED_CHAR_ID, {"CHAR_BORVIK", "CHAR_JEV"}, [this] { return json(gm->unlockedCharsId); }},
+        {SaveManager::UNLOCKED_SKILL, {"SKILL_HOOK"}, [this] { return json(gm->unlockedSkillsId); }},
+        {SaveManager::COLLECTED_TREASURE, {"TREASURE_1"}, [this] { return json(gm->collectedTreasuresId); }},
+        {SaveManager::COLLECTED_CHECKPOINT, {"CP_1", "CP_2"}, [this] { return json(gm->unlockedCheckpointId); }},
+        {SaveManager::UNLOCKED_WALKTHROUGH_CP, {"CP_WT"}, [this] { return json(gm->unlockedWalkthroughCpId); }},
+        {SaveManager::VIP_REWARD_CLAIM, {"VIP_1", "VIP_2"}, [this] { return json(gm->vipRewardClaims); }},
+        {SaveManager::UNLOCKED_WALKTHROUGH_TREASURE_CP, {"CP_TWT"},
+         [this] { return json(gm->unlockedTreasureWalkthroughCpId); }},
+        {SaveManager::WALKTHROUGH_PROGRESS_ADS, json{{"CP_1", 3}}, [this] { return json(gm->walkthroughAdsProgresses); }},
+        {SaveManager::CUR_BORVIK_SKIN, "SKIN_BORVIK_GOLD", skinOf(PlayableCharacters::BORVIK)},
+        {SaveManager::CUR_JEV_SKIN, "SKIN_JEV_GOLD", skinOf(PlayableCharacters::JEV)},
+        {SaveManager::CUR_LUMEA_SKIN, "SKIN_LUMEA_GOLD", skinOf(PlayableCharacters::LUMEA)},
+        {SaveManager::CUR_DOREK_SKIN, "SKIN_DOREK_GOLD", skinOf(PlayableCharacters::DOREK)},
+        {SaveManager::CUR_TOV_SKIN, "SKIN_TOV_GOLD", skinOf(PlayableCharacters::TOV)},
+        {SaveManager::CUR_SELTO_SKIN, "SKIN_SELTO_GOLD", skinOf(PlayableCharacters::SELTO)},
+    };
+    for (const auto& [key, stored, field] : keys) store().Save(key, stored);
+    MakeManagers();
+    int deaths = 0;
+    gm->onDeath.AddListener([&] { ++deaths; });
+    StartAndSettle();
+
+    for (const auto& [key, stored, field] : keys) EXPECT_EQ(field(), stored) << key;
+    EXPECT_EQ(deaths, 0) << "the stored total is taken as it is, without the death event";
+    EXPECT_EQ(saves, 0) << "every default id was stored already";
+    EXPECT_TRUE(gm->allowChangeCharacter) << "rebuilt from the claimed tiers";
+
+    SaveManager::SaveAll();
+    Frame();
+    const auto file = ReadBack();
+    for (const auto& [key, stored, field] : keys) EXPECT_EQ(file->Load<json>(key, json()), stored) << key;
 }
 
 // A game update that adds a default skin saves at start-up before the stored skins are
@@ -186,6 +267,43 @@ TEST_F(GameManagerStartupTest, StartSceneFlagSwitchesToTheFirstScene) {
     ASSERT_TRUE(RunUntil([this] { return !gm->IsSwitchingScene(); }, 3.0f));
     EXPECT_EQ(gm->currentActiveScene, core_testing::kMenuScene);
     EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), core_testing::kMenuScene);
+}
+
+// What a claim gives must come back the same after a relaunch, at every level: the claims
+// are all there is to rebuild from.
+TEST_F(VipRelaunchTest, ARelaunchRebuildsTheSameCapRechargeAndLivesAtEveryLevel) {
+    struct Case {
+        std::int64_t level;
+        std::int64_t cap;       // 5 + the tier's extra lives
+        std::int64_t recharge;  // 300 − the tier's reduction, never below 120
+        bool unlimitedLife;
+    };
+    for (const Case& c : {Case{1, 6, 270, false}, Case{5, 10, 150, true}, Case{6, 11, 130, true}}) {
+        SCOPED_TRACE(c.level);
+        Relaunch();
+        store().DeleteFile();
+        Launch();
+        gm->SetVipLevel(c.level);
+        gm->ApplyVipReward();
+        gm->SetLife(gm->GetFinalLifeMaxCapacity());
+        ASSERT_EQ(gm->GetFinalLifeMaxCapacity(), c.cap);
+        ASSERT_EQ(gm->GetFinalLifeRechargeTimeNeeded(), c.recharge);
+        game::IdList claimed;
+        for (std::int64_t k = 1; k <= c.level; ++k) claimed.push_back("VIP_" + std::to_string(k));
+        EXPECT_EQ(gm->vipRewardClaims, claimed) << "every tier up to the level is claimed";
+        RunFor(1.0f);
+
+        Relaunch();
+        Launch();
+        EXPECT_EQ(gm->vipLevel, c.level);
+        EXPECT_EQ(gm->vipRewardClaims, claimed);
+        EXPECT_EQ(gm->GetFinalLifeMaxCapacity(), c.cap);
+        EXPECT_EQ(gm->GetFinalLifeRechargeTimeNeeded(), c.recharge);
+        EXPECT_EQ(gm->life, c.cap) << "no stored life is cut";
+        EXPECT_EQ(ReadBack()->Load<std::int64_t>(SaveManager::LIFE, -1), c.cap);
+        EXPECT_EQ(gm->allowChangeCharacter, c.level >= 2);
+        EXPECT_EQ(gm->unlockedUnlimitedLife, c.unlimitedLife);
+    }
 }
 
 }  // namespace

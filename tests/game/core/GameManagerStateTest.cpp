@@ -59,6 +59,20 @@ TEST_F(GameManagerStateTest, LifeSetterCapsAndTellsWhetherLivesAreFull) {
     EXPECT_EQ(gm->curLifePrice, 24);
 }
 
+// The cap events come before the new value is stored; the change event after.
+TEST_F(GameManagerStateTest, LifeListenersSeeTheOldValueBeforeAndTheNewOneAfter) {
+    std::vector<std::string> seen;
+    gm->onRecharghingLife.AddListener([&] { seen.push_back("recharging " + std::to_string(gm->life)); });
+    gm->onReachedMaxLifeCap.AddListener([&] { seen.push_back("full " + std::to_string(gm->life)); });
+    gm->onLifeChanges.AddListener([&] { seen.push_back("changed " + std::to_string(gm->life)); });
+    gm->life = 2;
+    gm->SetLife(3);
+    gm->SetLife(9);
+    gm->SetLife(-1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"recharging 2", "changed 3", "full 3", "changed 5", "recharging 5",
+                                              "changed -1"}));
+}
+
 TEST_F(GameManagerStateTest, ExperienceRaisesTheLevelStepByStepAndNeverLowersIt) {
     Record(gm->onVipLvChanges, "level");
     Record(gm->onVipXpChanges, "xp");

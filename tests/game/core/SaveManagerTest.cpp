@@ -1,6 +1,7 @@
 // The save-all run, its shared saving indicator, the stored tasks and the resets.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -8,6 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include "ProgressFixture.h"
+#include "engine/support/Clock.h"
+#include "game/core/TimeManager.h"
 
 namespace {
 
@@ -48,6 +51,21 @@ TEST_F(SaveManagerTest, OverlappingRunsShareTheIndicatorAndTheFileKeepsTheLastSt
     EXPECT_FALSE(screens->savingVisible);
     EXPECT_EQ(saves, 2);
     EXPECT_EQ(ReadBack()->Load<std::int32_t>(SaveManager::CHECKPOINT, -1), 3);
+}
+
+TEST_F(SaveManagerTest, EachRunAlsoWritesTheLifeClocksExitMomentAndCountdown) {
+    MakeManagers();
+    auto* clock = engine::CreateObject("TimeManager")->AddComponent<game::TimeManager>();
+    StartAndSettle();
+    RunFor(3.0f);
+    engine::Clock::Advance(std::chrono::seconds(40));
+    store().DeleteKey(game::TimeManager::EXIT_TIME);
+    store().DeleteKey(game::TimeManager::CLOCK_TIMER);
+
+    SaveManager::SaveAll();
+    EXPECT_EQ(store().Load<std::string>(game::TimeManager::EXIT_TIME, ""), engine::ToIso8601(engine::Clock::UtcNow()));
+    EXPECT_EQ(store().Load<std::int64_t>(game::TimeManager::CLOCK_TIMER, -1), clock->clockTimer);
+    EXPECT_LT(clock->clockTimer, 300) << "the countdown that ran, not a stored one";
 }
 
 TEST_F(SaveManagerTest, IndicatorStaysWhileTimeIsStoppedAndNoScreensIsNoObstacle) {

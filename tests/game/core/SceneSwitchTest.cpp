@@ -99,17 +99,54 @@ TEST_F(SceneSwitchTest, UnknownSceneKeepsTheCurrentOneAndHidesTheLoadingScreen) 
     EXPECT_EQ(Active(), kLevelScene);
 }
 
-TEST_F(SceneSwitchTest, SecondSwitchWhileOneRunsIsIgnored) {
-    int callbacks = 0;
-    gm->SwitchScene(kMenuScene, [&] { ++callbacks; });
+TEST_F(SceneSwitchTest, ASwitchAskedForWhileOneRunsWaitsAndTheLatestWins) {
+    std::vector<std::string> callbacks;
+    gm->SwitchScene(kMenuScene, [&] { callbacks.push_back("menu"); });
     Frame(3);
-    gm->SwitchScene(kMenuScene, [&] { ++callbacks; });
+    gm->SwitchScene(kMenuScene, [&] { callbacks.push_back("menu again"); });  // a double tap
+    EXPECT_EQ(log.Count("SwitchScene to \"SCENE Inventory\" ignored: the running switch already goes there"), 1);
+    gm->SwitchScene(kMenuScene + std::string("?"), [&] { callbacks.push_back("lost"); });
+    gm->SwitchScene(kLevelScene, [&] { callbacks.push_back("level"); });  // replaces the one before
+    EXPECT_EQ(LoadedCount(kLevelScene), 0) << "nothing of the waiting switch starts yet";
+
+    ASSERT_TRUE(RunUntil([&] { return gm->currentActiveScene == kMenuScene; }, 3.0f));
+    EXPECT_TRUE(gm->IsSwitchingScene()) << "the waiting switch follows at once";
+    EXPECT_TRUE(screens->loadingVisible) << "behind the same loading screen";
+    FinishSwitch();
+    EXPECT_EQ(callbacks, (std::vector<std::string>{"menu", "level"}));
+    EXPECT_EQ(Active(), kLevelScene);
+    EXPECT_EQ(LoadedCount(kMenuScene), 0);
+    EXPECT_EQ(LoadedCount(kLevelScene), 1);
+    EXPECT_FALSE(screens->loadingVisible);
+    EXPECT_EQ(screens->loadingShows, 1);
+    EXPECT_EQ(gm->loadSceneAsyncOperationSwitchScene, nullptr);
+
+    // A switch after that runs as usual.
+    gm->SwitchScene(kMenuScene);
+    FinishSwitch();
+    EXPECT_EQ(Active(), kMenuScene);
+}
+
+// A level that finds no life left sends the player to the menu from its first frame, while the
+// switch that brought it is still running.
+class SendsToTheMenuAtOnce : public engine::Component {
+public:
+    void OnFirstFrame() override { GameManager::Instance->GoToMenu(); }
+};
+
+TEST_F(SceneSwitchTest, ASwitchAskedForByTheNewScenesOwnStartRunsWhenTheFirstEnds) {
+    world().registry().Register("SCENE No Lives", 3, [](engine::Scene&) {
+        engine::CreateObject("Level Run")->AddComponent<SendsToTheMenuAtOnce>();
+    });
     gm->SwitchScene(kLevelScene);
-    EXPECT_EQ(log.Count("ignored: a scene switch is already running"), 2);
-    RunFor(3.0f);
-    EXPECT_EQ(callbacks, 1);
-    EXPECT_EQ(LoadedCount(kMenuScene), 1);
+    FinishSwitch();
+    gm->SwitchScene("SCENE No Lives");
+    FinishSwitch();
+    EXPECT_EQ(gm->currentActiveScene, kMenuScene);
+    EXPECT_EQ(Active(), kMenuScene);
+    EXPECT_EQ(LoadedCount("SCENE No Lives"), 0);
     EXPECT_EQ(LoadedCount(kLevelScene), 0);
+    EXPECT_EQ(LoadedCount(kMenuScene), 1);
     EXPECT_FALSE(screens->loadingVisible);
 }
 
@@ -148,6 +185,31 @@ TEST_F(SceneSwitchTest, RestartKeepsTheLevelRunState) {
     EXPECT_EQ(GameManager::Instance.Get(), gm) << "the persistent managers survive";
 }
 
+class FakeMusic : public engine::Component, public game::MusicControl {
+public:
+    int resets = 0;
+    void OnCreate() override { game::ServiceHook<game::MusicControl>::Set(this); }
+    void OnDestroyed() override { game::ServiceHook<game::MusicControl>::Clear(this); }
+    void ResetMusic() override { ++resets; }
+};
+
+TEST_F(SceneSwitchTest, RestartResetsTheMusicAndIsIgnoredWhileASwitchRuns) {
+    auto* music = engine::CreateObject("Music")->AddComponent<FakeMusic>();
+    gm->SwitchScene(kLevelScene);
+    Frame(3);
+    gm->RestartScene();
+    EXPECT_TRUE(log.Contains("RestartScene ignored: a scene switch to \"SCENE Level 1\" is running"));
+    EXPECT_EQ(music->resets, 0);
+    FinishSwitch();
+    EXPECT_EQ(Active(), kLevelScene);
+
+    gm->RestartScene();
+    EXPECT_EQ(music->resets, 1);
+    Frame(3);
+    EXPECT_EQ(Active(), kLevelScene);
+    EXPECT_EQ(LoadedCount(kLevelScene), 1);
+}
+
 TEST_F(SceneSwitchTest, PauseTogglesTimeAndTabTogglesTheCursor) {
     gm->PauseGame();
     EXPECT_EQ(engine::Time::timeScale, 0.0f);
@@ -155,6 +217,18 @@ TEST_F(SceneSwitchTest, PauseTogglesTimeAndTabTogglesTheCursor) {
     gm->PauseGame();
     EXPECT_EQ(engine::Time::timeScale, 1.0f);
     EXPECT_FALSE(gm->isPaused);
+
+    // Unpausing gives back the speed from before the pause, whatever wrote it.
+    engine::Time::timeScale = 0.25f;
+    gm->PauseGame(true);
+    EXPECT_EQ(engine::Time::timeScale, 0.0f);
+    gm->PauseGame(true);  // already paused: the scale to come back to stays
+    gm->PauseGame(false);
+    EXPECT_EQ(engine::Time::timeScale, 0.25f);
+    EXPECT_FALSE(gm->isPaused);
+    gm->PauseGame(false);
+    EXPECT_EQ(engine::Time::timeScale, 0.25f);
+    engine::Time::timeScale = 1.0f;
 
     engine::Cursor::visible = true;
     engine::Cursor::lockState = engine::CursorLockMode::None;

@@ -12,6 +12,7 @@
 #include "game/player/PlayerAnimator.h"
 #include "game/player/PlayerFixture.h"
 #include "game/services/AudioManager.h"
+#include "game/services/PlayerLocator.h"
 
 namespace {
 
@@ -60,9 +61,11 @@ TEST_F(PlayerManagerTest, FindsThePlayersPartsAndIsTheLatestHub) {
     MakePlayer();
     EXPECT_EQ(PlayerManager::Instance.Get(), hub);
     EXPECT_NE(hub, first);
+    EXPECT_EQ(game::FindPlayerObject(), player) << "behaviours that look for the player find the latest";
     engine::Destroy(player);
     Frame();
     EXPECT_FALSE(PlayerManager::Instance) << "a hub gone with its scene reads as none";
+    EXPECT_EQ(game::FindPlayerObject(), nullptr);
 }
 
 TEST_F(PlayerManagerTest, FreezeStoresTheStateAndRaisesItsEvent) {

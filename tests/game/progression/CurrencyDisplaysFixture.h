@@ -3,6 +3,7 @@
 // pop-ups, the content's string tables in English and currencies with their sprite codes.
 // Lives start at the cap of 5, gems at 20; a full refill costs 20 gems.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "game/core/TimeManager.h"
 #include "game/progression/CurrencyDisplaysBuilder.h"
 #include "game/progression/RechargeLifeUI.h"
+#include "game/services/AdsManager.h"
 #include "game/ui/GlobalUiBuilder.h"
 #include "game/ui/UIManager.h"
 
@@ -19,19 +21,42 @@ namespace progression_testing {
 
 class CurrencyDisplaysFixture : public core_testing::ProgressFixture {
 protected:
-    CurrencyDisplaysFixture() {
+    CurrencyDisplaysFixture() : CurrencyDisplaysFixture(true) {}
+    // Without `start` the test starts the game itself, with StartGame.
+    explicit CurrencyDisplaysFixture(bool start) {
         for (auto& c : currency) {
             const std::string name(game::EnumName(c.currencyType));
             c.currencySpriteCode = "<sprite name=" + name + ">";
             c.currencyIcon = "icon_" + name;
         }
+        if (start) StartGame();
+    }
+
+    // The managers, the clock and the global screens; `beforeStart` adds to them before the
+    // first frame. After a Relaunch the game is started again the same way.
+    void StartGame(const std::function<void()>& beforeStart = {}) {
         world().AddSystem(std::make_unique<engine::Localization>(std::filesystem::path(DUSKFALL_CONTENT_DIR) / "loc"));
         MakeManagers();
         clock = engine::CreateObject("TimeManager")->AddComponent<game::TimeManager>();
         ui = game::BuildGlobalUi();
         game::BuildGlobalCurrencyDisplays(*ui);
+        if (beforeStart) beforeStart();
         StartAndSettle();
         engine::Localization::Current()->SelectLocale("en");
+    }
+
+    // The advertisement manager with its three placements, of units "u_chain", "u_walk" and
+    // "u_refill"; the service is the test's.
+    game::AdsManager* MakeAdsManager() {
+        engine::GameObject* go = engine::CreateObject("AdsManager");
+        auto* manager = go->AddComponent<game::AdsManager>();
+        manager->adRwdChainGem = go->AddComponent<game::BaseAdRewarded>();
+        manager->adRwdWalkthrough = go->AddComponent<game::BaseAdRewarded>();
+        manager->adRwdRefillLife = go->AddComponent<game::BaseAdRewarded>();
+        manager->adRwdChainGem->adUnitId = "u_chain";
+        manager->adRwdWalkthrough->adUnitId = "u_walk";
+        manager->adRwdRefillLife->adUnitId = "u_refill";
+        return manager;
     }
 
     engine::GameObject* Window() { return ui->rechargeLifeUI.Get(); }

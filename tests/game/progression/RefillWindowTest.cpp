@@ -31,14 +31,7 @@ protected:
     // The built-in service and the three placements, with an advertisement loaded.
     void StartAds() {
         ads = world().AddSystem(std::make_unique<LocalAdService>());
-        engine::GameObject* go = engine::CreateObject("AdsManager");
-        auto* manager = go->AddComponent<game::AdsManager>();
-        manager->adRwdChainGem = go->AddComponent<game::BaseAdRewarded>();
-        manager->adRwdWalkthrough = go->AddComponent<game::BaseAdRewarded>();
-        manager->adRwdRefillLife = go->AddComponent<game::BaseAdRewarded>();
-        manager->adRwdChainGem->adUnitId = "u_chain";
-        manager->adRwdWalkthrough->adUnitId = "u_walk";
-        manager->adRwdRefillLife->adUnitId = "u_refill";
+        MakeAdsManager();
         RunFor(1.2f);
         ASSERT_TRUE(ads->IsReady("u_refill"));
     }

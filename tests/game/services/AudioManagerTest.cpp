@@ -148,27 +148,53 @@ TEST_F(AudioManagerTest, FadeInRisesByAFifthPerSecondOfFadeTime) {
     }
 }
 
-TEST_F(AudioManagerTest, OverlappingChangesStepTogetherAndEndAtTheHigherTarget) {
+// One fade a source: the newest governs, so two never pull the volume against each other.
+TEST_F(AudioManagerTest, ANewChangeOfMusicEndsTheFadeStillRunning) {
     const std::pair<float, float> cases[] = {{1.0f, 0.5f}, {0.5f, 1.0f}};
     for (auto [first, second] : cases) {
         SCOPED_TRACE(testing::Message() << first << " then " << second);
         manager->ChangeMusic(levelMusic, first);
         RunFor(0.5f);
         manager->ChangeMusic(bossMusic, second);
-        EXPECT_EQ(manager->RunningFades(), 2);
+        EXPECT_EQ(manager->RunningFades(), 1);
         EXPECT_LT(music->volume(), 0.01f);
         RunFor(0.5f);
-        EXPECT_NEAR(music->volume(), 0.2f, 0.01f);  // two steps a frame: twice as fast
-        // 0.5 at twice the rate, then the rest of the way at the plain rate: 1.25 s + 2.5 s,
-        // and each fade takes one more frame to set its target.
+        EXPECT_NEAR(music->volume(), 0.1f, 0.01f) << "the plain rate";
         const int frames = FramesUntilFadesEnd();
-        EXPECT_NEAR(0.5f + frames * kFrame, 3.75f, 5 * kFrame);
-        EXPECT_EQ(music->volume(), 1.0f);
+        EXPECT_NEAR(0.5f + frames * kFrame, second / AudioManager::kFadeStepFactor, 3 * kFrame);
+        EXPECT_EQ(music->volume(), second) << "the second target, whichever is higher";
         EXPECT_EQ(music->clip(), bossMusic);
         EXPECT_EQ(manager->previousMusic, levelMusic);
         manager->ChangeMusic(menuMusic, 1.0f);
         FramesUntilFadesEnd();
     }
+}
+
+TEST_F(AudioManagerTest, AChangeOfMusicDuringAFadeOutPlaysTheNewTrackUp) {
+    manager->ChangeMusic(levelMusic, 1.0f);
+    FramesUntilFadesEnd();
+    manager->FadeOutMusic(music, 2.0f);
+    RunFor(1.0f);
+    EXPECT_NEAR(music->volume(), 0.5f, 0.01f);
+    manager->ChangeMusic(bossMusic, 1.0f);
+    EXPECT_EQ(manager->RunningFades(), 1) << "the fade-out ended";
+    RunFor(2.5f);
+    EXPECT_NEAR(music->volume(), 0.5f, 0.02f);
+    FramesUntilFadesEnd();
+    RunFor(1.0f);
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_EQ(music->clip(), bossMusic);
+    EXPECT_EQ(music->volume(), 1.0f);
+
+    // A fade-out cut short by another still gives back the volume from before the first.
+    music->SetVolume(0.8f);
+    manager->FadeOutMusic(music, 2.0f);
+    RunFor(1.0f);
+    manager->FadeOutMusic(music, 1.0f);
+    const int frames = FramesUntilFadesEnd();
+    EXPECT_NEAR(frames * kFrame, 1.0f, 3 * kFrame) << "the new fade lasts its own fade time";
+    EXPECT_FALSE(music->isPlaying());
+    EXPECT_EQ(music->volume(), 0.8f);
 }
 
 TEST_F(AudioManagerTest, ResetRestartsTheTrackAndPauseKeepsItsPlace) {

@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "engine/core/Objects.h"
+#include "engine/core/Scene.h"
 #include "engine/support/Random.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/services/RecordIds.h"
 #include "game/services/TweenUtility.h"
 #include "game/services/UtilityCode.h"
 #include "support/WorldFixture.h"
@@ -52,6 +54,57 @@ TEST_F(UtilityCodeTest, PoolGrowAppendsInactiveCopies) {
     ASSERT_EQ(pool->transform().childCount(), 3);
     EXPECT_EQ(pool->transform().GetChild(0)->gameObject().name, "Existing");
     EXPECT_EQ(ActiveFlags(), (std::vector<bool>{true, false, false}));
+}
+
+// Counts the activation steps of a pooled copy.
+class Activations : public Component {
+public:
+    int created = 0, activated = 0;
+    void OnCreate() override { ++created; }
+    void OnActivated() override { ++activated; }
+};
+
+TEST_F(UtilityCodeTest, PooledCopiesAreBuiltInactiveAndStartOnlyWhenTaken) {
+    Prefab counted{"Counted", [](GameObject* parent) {
+                       GameObject* go = CreateObject("Counted", parent);
+                       go->AddComponent<Activations>();
+                       return go;
+                   }};
+    UtilityCode::PoolGrow(counted, pool->transform(), 2);
+    ASSERT_EQ(pool->transform().childCount(), 2);
+    for (Transform* child : pool->transform().children()) {
+        const auto* steps = child->gameObject().GetComponent<Activations>();
+        EXPECT_EQ(steps->created, 0) << "a copy in the pool has not started";
+        EXPECT_EQ(steps->activated, 0);
+    }
+    GameObject* taken = nullptr;
+    UtilityCode::PoolSpawn(counted, pool->transform(), taken, 1);
+    ASSERT_NE(taken, nullptr);
+    EXPECT_EQ(taken->GetComponent<Activations>()->created, 1);
+    EXPECT_EQ(taken->GetComponent<Activations>()->activated, 1) << "taken from the pool: it starts once";
+    EXPECT_EQ(pool->transform().GetChild(1)->gameObject().GetComponent<Activations>()->activated, 0);
+}
+
+// A pool in one scene grows in that scene, also while another scene is the active one.
+TEST_F(UtilityCodeTest, APoolGrowsInItsOwnSceneWhicheverSceneIsActive) {
+    world().registry().Register("Boss Arena", 5, [](Scene&) { CreateObject("Arena Pool"); });
+    world().registry().Register("Next Level", 6, [](Scene&) {});
+    world().LoadSceneAsync("Boss Arena");
+    world().LoadSceneAsync("Next Level");
+    Frame(5);
+    Scene* arena = world().GetSceneByName("Boss Arena");
+    ASSERT_NE(arena, nullptr);
+    ASSERT_TRUE(world().SetActiveScene(world().GetSceneByName("Next Level")));
+    Prefab withSpark{"Bullet", [](GameObject* parent) {
+                         CreateObject("Spark");  // made loose, beside the copy
+                         return CreateObject("Bullet", parent);
+                     }};
+    GameObject* arenaPool = arena->FindRoot("Arena Pool");
+    UtilityCode::PoolGrow(withSpark, arenaPool->transform(), 1);
+    ASSERT_EQ(arenaPool->transform().childCount(), 1);
+    EXPECT_EQ(arenaPool->transform().GetChild(0)->gameObject().scene(), arena);
+    EXPECT_NE(arena->FindRoot("Spark"), nullptr);
+    EXPECT_EQ(world().GetSceneByName("Next Level")->FindRoot("Spark"), nullptr);
 }
 
 TEST_F(UtilityCodeTest, PoolSpawnUsesFreeChildrenInOrderThenGrowsAndSkipsThoseInUse) {
@@ -117,6 +170,28 @@ TEST_F(UtilityCodeTest, RandomStringDrawsFromLettersAndDigits) {
     const std::string id = UtilityCode::GetRandomString(40);
     ASSERT_EQ(id.size(), 40u);
     for (char c : id) EXPECT_TRUE((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) << c;
+}
+
+TEST_F(UtilityCodeTest, NewRecordIdsAreTheKindTheNameAndTenRandomCharacters) {
+    game::CheckpointSo checkpoint;
+    checkpoint.name = "Gerbang";
+    game::TreasureSo treasure;
+    treasure.name = "Keris Emas";
+    struct Case {
+        std::string id, stored, prefix, name;
+    };
+    const std::string checkpointId = game::GenerateId(checkpoint);
+    const std::string treasureId = game::GenerateTreasureId(treasure);
+    for (const Case& c : {Case{checkpointId, checkpoint.id, "CHECKPOINT_ID_", "Gerbang"},
+                          Case{treasureId, treasure.id, "TREASURE_ID_", "Keris Emas"}}) {
+        SCOPED_TRACE(c.prefix);
+        EXPECT_EQ(c.id, c.stored) << "the record keeps the id it was given";
+        ASSERT_EQ(c.id.size(), c.prefix.size() + c.name.size() + 1 + 10);
+        EXPECT_EQ(c.id.substr(0, c.prefix.size() + c.name.size() + 1), c.prefix + c.name + "_");
+        const std::string tail = c.id.substr(c.id.size() - 10);
+        EXPECT_EQ(tail.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789"), std::string::npos) << tail;
+    }
+    EXPECT_NE(game::GenerateId(checkpoint), checkpointId) << "a new draw, a new id";
 }
 
 TEST_F(UtilityCodeTest, RandomPointInBoxFollowsTheBoxRotationButNotItsParentScale) {

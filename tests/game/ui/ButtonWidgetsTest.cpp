@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Transform.h"
+#include "engine/localization/Localization.h"
 #include "engine/localization/LocalizedText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -150,9 +151,39 @@ TEST_F(StatTextsTest, DeathsAndTreasuresGroupedInTheBindingPlainInTheStatsPanel)
     EXPECT_EQ(deathText->totalDeathString, "1,000,000");
     EXPECT_EQ(statsUi->totalDeathText->text, "Total Mati: 12345");
 
-    // A binding left behind reads the argument as absent, not from a freed component.
+    // A binding left behind keeps the last value it was given; it never reads a freed component.
     engine::DestroyImmediate(deathText);
-    EXPECT_EQ(deathBinding->arguments[0].Member("totalDeathString"), std::nullopt);
+    EXPECT_EQ(deathBinding->arguments[0].Member("totalDeathString"), engine::SmartValue(std::string("1,000,000")));
+}
+
+// The bound text follows a change of language with the value it was given, both statistics.
+TEST_F(StatTextsTest, TheBoundTextsSpeakTheNewLanguageAfterAChange) {
+    auto* loc = world().AddSystem(std::make_unique<engine::Localization>());
+    loc->SetEntry("en", "UI", "stats.deaths", "Deaths: {totalDeathString}");
+    loc->SetEntry("id", "UI", "stats.deaths", "Mati: {totalDeathString}");
+    loc->SetEntry("en", "UI", "stats.treasures", "{treasureCollectedString} treasures");
+    loc->SetEntry("id", "UI", "stats.treasures", "{treasureCollectedString} harta");
+    gm->totalDeath = 12345;
+    gm->collectedTreasuresId = {"T1", "T2"};
+
+    engine::GameObject* deaths = engine::CreateObject("Deaths");
+    deaths->SetActive(false);
+    auto* deathLabel = deaths->AddComponent<engine::Text>();
+    deaths->AddComponent<engine::LocalizedText>()->SetEntry("UI", "stats.deaths");
+    deaths->AddComponent<game::TotalDeathText>();
+    engine::GameObject* treasures = engine::CreateObject("Treasures");
+    treasures->SetActive(false);
+    auto* treasureLabel = treasures->AddComponent<engine::Text>();
+    treasures->AddComponent<engine::LocalizedText>()->SetEntry("UI", "stats.treasures");
+    treasures->AddComponent<game::TreasureCollectedText>();
+    deaths->SetActive(true);
+    treasures->SetActive(true);
+    EXPECT_EQ(deathLabel->text, "Deaths: 12,345");
+    EXPECT_EQ(treasureLabel->text, "2 treasures");
+
+    ASSERT_TRUE(loc->SelectLocale(engine::Localization::kIndonesian));
+    EXPECT_EQ(deathLabel->text, "Mati: 12,345");
+    EXPECT_EQ(treasureLabel->text, "2 harta");
 }
 
 class StatTextsWithoutGameTest : public testing_support::WorldFixture {};

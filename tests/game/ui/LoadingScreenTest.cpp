@@ -10,6 +10,7 @@
 #include "engine/localization/Localization.h"
 #include "engine/support/Format.h"
 #include "engine/support/Random.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/core/ProgressFixture.h"
 #include "game/ui/GlobalUiBuilder.h"
 #include "game/ui/LoadingScreenUI.h"
@@ -160,6 +161,23 @@ TEST_F(LoadingTipsTest, SwitchingTheScreenOffAndOnAgainRunsOneTipCycle) {
     // Off for good: the cycle ends at its next wait.
     ui->SetLoadingScreenVisible(false);
     EXPECT_LE(CountTipChanges(6.0f), 1);
+}
+
+// The tip fades out and in at an even pace: halfway through each fade it is half seen.
+TEST_F(LoadingTipsTest, TheTipIsHalfSeenHalfwayThroughEachFade) {
+    screen->locTableAndKeys.locKeys = {"a", "b", "c"};
+    engine::CanvasGroup* group = screen->loadingTipsCanvasGroup.Get();
+    ASSERT_NE(group, nullptr);
+    group->alpha = 1.0f;
+    ui->SetLoadingScreenVisible(true);
+    RunFor(0.25f);
+    EXPECT_NEAR(group->alpha, 0.5f, 0.02f) << "halfway out";
+    RunFor(0.25f);
+    EXPECT_NEAR(group->alpha, 0.0f, 0.02f);
+    RunFor(0.25f);
+    EXPECT_NEAR(group->alpha, 0.5f, 0.02f) << "halfway in";
+    RunFor(0.3f);
+    EXPECT_EQ(group->alpha, 1.0f);
 }
 
 TEST_F(LoadingTipsTest, LoadingLabelCyclesItsDotsAndLeavesTheBareText) {
