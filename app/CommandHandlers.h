@@ -30,7 +30,7 @@ std::string State(const CommandLine& line, CommandContext& ctx);
 std::string Where(const CommandLine& line, CommandContext& ctx);
 std::string Player(const CommandLine& line, CommandContext& ctx);
 
-// AdCommands.cpp: the built-in advertising service.
+// ServiceCommands.cpp: the stand-in services' outcomes.
 std::string Ads(const CommandLine& line, CommandContext& ctx);
 
 }  // namespace app::commands

@@ -3,12 +3,14 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneRegistry.h"
 #include "game/core/GameManager.h"
+#include "game/level/TreasureCollectionSetup.h"
 
 namespace content {
 
 void RegisterScenes(engine::SceneRegistry& registry) {
     RegisterAnimatorControllers();
     RegisterLayers();
+    scenes::RegisterTreasureModels();
     registry.Register(kBaseScene, scenes::kBaseIndex, [](engine::Scene&) { scenes::BuildBaseScene(); });
     registry.Register(game::GameManager::kInventoryScene, scenes::kInventoryIndex,
                       [](engine::Scene&) { scenes::BuildInventoryScene(); });
@@ -19,6 +21,8 @@ void RegisterScenes(engine::SceneRegistry& registry) {
                       [](engine::Scene&) { scenes::BuildSkinShopScene(); });
     registry.Register(game::GameManager::kWalkthroughScene, scenes::kWalkthroughIndex,
                       [](engine::Scene&) { scenes::BuildWalkthroughScene(); });
+    registry.Register(game::TreasureCollectionSetup::kTreasureGalleryScene, scenes::kTreasureGalleryIndex,
+                      [](engine::Scene&) { scenes::BuildTreasureGalleryScene(); });
 }
 
 }  // namespace content

@@ -5,6 +5,7 @@ namespace content::scenes {
 
 inline constexpr const char* kMenuMusic = "music_menu";
 inline constexpr const char* kButtonClick = "button_click";
+inline constexpr const char* kGalleryMusic = "music_treasure_gallery";
 
 inline constexpr int kBaseIndex = 0;
 inline constexpr int kInventoryIndex = 1;
@@ -15,6 +16,7 @@ inline constexpr int kSkinShopIndex = 4;
 
 // The scene of level_1 (its record names it too).
 inline constexpr const char* kLevel1Scene = "SCENE Level 1";
+inline constexpr int kTreasureGalleryIndex = 5;
 
 void BuildBaseScene();
 void BuildSkinDatabaseScene();
@@ -22,5 +24,8 @@ void BuildInventoryScene();
 void BuildLevel1Scene();
 void BuildSkinShopScene();
 void BuildWalkthroughScene();
+void BuildTreasureGalleryScene();
+// The treasures' model templates, by the names their records give.
+void RegisterTreasureModels();
 
 }  // namespace content::scenes

@@ -18,6 +18,9 @@ inline GameObject* Instantiate(const Prefab& prefab, const Vec3& position, const
                                GameObject* parent = nullptr) {
     return World::Current().Instantiate(prefab, position, rotation, parent);
 }
+inline GameObject* Instantiate(const Prefab& prefab, const Vec3& position, const Quat& rotation, Scene& scene) {
+    return World::Current().Instantiate(prefab, position, rotation, scene);
+}
 inline void Destroy(Object* object, float delay = 0.0f) { World::Current().Destroy(object, delay); }
 inline void DestroyImmediate(Object* object) { World::Current().DestroyImmediate(object); }
 inline void DontDestroyOnLoad(GameObject* object) { World::Current().DontDestroyOnLoad(object); }

@@ -210,6 +210,17 @@ GameObject* World::Instantiate(const Prefab& prefab, Scene& scene) {
     return root;
 }
 
+GameObject* World::Instantiate(const Prefab& prefab, const Vec3& position, const Quat& rotation, Scene& scene) {
+    if (!scene.isLoaded()) {
+        Log::Warning("Instantiate: scene \"" + scene.name() + "\" is not loaded; \"" + prefab.name + "\" is not made");
+        return nullptr;
+    }
+    building_.push_back(&scene);
+    GameObject* root = Instantiate(prefab, position, rotation, nullptr);
+    building_.pop_back();
+    return root;
+}
+
 void World::Destroy(Object* object, float delay) {
     if (object == nullptr || !object->IsAlive()) return;
     if (delay > 0.0f) {

@@ -71,6 +71,8 @@ public:
     // As a root object of that scene (a spawner's own), whichever scene is active; null (logged)
     // for a scene that is not loaded.
     GameObject* Instantiate(const Prefab& prefab, Scene& scene);
+    // The same, placed; null (logged) for a scene that is not loaded.
+    GameObject* Instantiate(const Prefab& prefab, const Vec3& position, const Quat& rotation, Scene& scene);
     void Destroy(Object* object, float delay = 0.0f);
     void DestroyImmediate(Object* object);
     void DontDestroyOnLoad(GameObject* object);

@@ -1,6 +1,6 @@
 #pragma once
 // The in-level canvas of a gameplay scene: death message, game message line, vignette flash,
-// pause panel (toggled by the back key), finish screen and HUD.
+// dialogue panel, pause panel (toggled by the back key), finish screen and HUD.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -9,6 +9,8 @@
 #include "engine/routines/Routine.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "game/level/BossUI.h"
+#include "game/level/DialogueCanvas.h"
 #include "game/level/FinishLevelUi.h"
 #include "game/level/GameplayUIHUD.h"
 #include "game/level/PauseUI.h"
@@ -28,10 +30,10 @@ public:
     engine::Ref<engine::Text> deathText;
     engine::Ref<engine::GameObject> gameMessageGo;  // its show animation plays each time it is switched on
     engine::Ref<engine::Text> gameMessageText;
-    // The boss HUD (bossUi) is held here once the bosses bring it.
+    engine::Ref<BossUI> bossUi;  // the boss HUD; bosses fill and update it
     engine::Ref<FinishLevelUi> finishLevelUi;
     engine::Ref<engine::CanvasGroup> vignetteUi;
-    // The dialogue panel (dialogueCanvas) is held here once dialogue comes.
+    engine::Ref<DialogueCanvas> dialogueCanvas;  // the dialogue panel, used by the dialogue controller
     engine::Ref<PauseUI> pauseUi;
     engine::Ref<GameplayUIHUD> gameplayUIHUD;
 

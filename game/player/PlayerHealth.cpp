@@ -112,10 +112,7 @@ void PlayerHealth::ShowDeathEffect() {
         return;
     }
     // The copy stays where the player died, in the player's scene.
-    if (engine::GameObject* copy = engine::Instantiate(*deathVfx, *gameObject().scene())) {
-        copy->transform().SetPosition(transform().position());
-        copy->transform().SetRotation(engine::QuatIdentity());
-    }
+    engine::Instantiate(*deathVfx, transform().position(), engine::QuatIdentity(), *gameObject().scene());
 }
 
 engine::Routine PlayerHealth::RestartRoutine() {

@@ -37,10 +37,10 @@ TEST(CliTest, ABadLineStopsTheRunWithItsNumber) {
         {"key escape sideways\n", "error: line 1: key takes down or up"},
         {"tap nosuchkey\n", "error: line 1: unknown key \"nosuchkey\""},
         {"stick 2 0\n", "error: line 1: stick takes two numbers from -1 to 1"},
-        {"ads maybe\n", "error: line 1: ads takes succeed or fail"},
         {"wait 0.1\nwhere Nobody\n", "error: line 2: no active object named \"Nobody\""},
         {"where\n", "error: line 1: where takes the name of an object"},
         {"wait 2\nplayer\n", "error: line 2: there is no player in the loaded scenes"},
+        {"ads maybe\n", "error: line 1: ads takes succeed or fail"},
     };
     for (const Case& c : cases) {
         const auto r = RunDuskfall({"--save-dir", save.path(), "play"}, c.script);

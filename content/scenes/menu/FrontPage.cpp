@@ -12,7 +12,9 @@
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "game/core/GameManager.h"
 #include "game/core/records/Records.h"
+#include "game/level/TreasureCollectionSetup.h"
 #include "game/menu/CharSelectButton.h"
 #include "game/menu/InventoryManager.h"
 
@@ -103,6 +105,15 @@ game::InventoryManager* BuildFrontPage(engine::GameObject* canvas) {
     engine::Button* shop = AddButton("ButtonSkinShop", root);
     AddLabel("SkinShopLabel", &shop->gameObject(), "menu.skin_shop");
     shop->onClick.AddSceneListener(engine::WeakCallback(page, [page] { page->OpenSkinShop(true); }));
+    engine::Button* gallery = AddButton("ButtonTreasureGallery", root);
+    engine::GameObject* galleryLabel = engine::CreateObject("TreasureGalleryLabel", &gallery->gameObject());
+    galleryLabel->AddComponent<engine::Text>();
+    galleryLabel->AddComponent<engine::LocalizedText>()->SetEntry("Records", "scene_treasure_gallery.name");
+    gallery->onClick.AddSceneListener([] {
+        if (game::GameManager* gm = game::GameManager::Instance.Get())
+            gm->SwitchScene(game::TreasureCollectionSetup::kTreasureGalleryScene);
+    });
+
     return page;
 }
 

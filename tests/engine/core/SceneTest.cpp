@@ -105,3 +105,27 @@ TEST_F(SceneTest, SingleModeClosesEverySceneButThePersistentOne) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SceneTest, ACopyMadeForASceneJoinsItWhicheverSceneIsActive) {
+    SceneOp menu = SceneManager::LoadSceneAsync("Menu");
+    SceneOp level = SceneManager::LoadSceneAsync("Level");
+    for (int i = 0; i < 5 && !(menu->isDone && level->isDone); ++i) Frame();
+    Scene* menuScene = world().GetSceneByName("Menu");
+    ASSERT_TRUE(world().SetActiveScene(world().GetSceneByName("Level")));
+    const Prefab spark{"Spark", [](GameObject* parent) {
+                           GameObject* root = CreateObject("spark", parent);
+                           CreateObject("glow", root);
+                           return root;
+                       }};
+    GameObject* copy = Instantiate(spark, Vec3{1.0f, 2.0f, 3.0f}, QuatIdentity(), *menuScene);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->scene(), menuScene);
+    EXPECT_EQ(copy->transform().GetChild(0)->gameObject().scene(), menuScene);
+    EXPECT_EQ(copy->transform().parent(), nullptr);
+    EXPECT_EQ(copy->transform().position(), (Vec3{1.0f, 2.0f, 3.0f}));
+    EXPECT_EQ(CreateObject("later")->scene(), world().GetSceneByName("Level")) << "the active scene is back in force";
+}
+
+}  // namespace

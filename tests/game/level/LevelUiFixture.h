@@ -1,7 +1,7 @@
 #pragma once
 // A started GameManager and the in-level canvas of a gameplay scene, built the way level
 // scenes build it: message and death panels, vignette, a hidden pause panel with its
-// buttons, the HUD and a hidden finish screen.
+// buttons, the HUD, a hidden finish screen and a hidden dialogue panel.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +10,7 @@
 #include "engine/animation/AnimatorControllers.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
+#include "engine/core/WeakCallback.h"
 #include "engine/input/Input.h"
 #include "engine/localization/LocalizedText.h"
 #include "engine/ui/Button.h"
@@ -43,6 +44,9 @@ struct LevelCanvas {
     engine::GameObject* vignette = nullptr;
     engine::GameObject* finishPanel = nullptr;
     engine::Button* finishButton = nullptr;
+    engine::GameObject* dialoguePanel = nullptr;
+    game::DialogueCanvas* dialogueCanvas = nullptr;
+    engine::Button* dialogueContinue = nullptr;
 };
 
 inline engine::Button* MakeButton(const std::string& name, engine::GameObject* parent) {
@@ -105,6 +109,21 @@ inline LevelCanvas BuildLevelCanvas() {
     hudComponent->charIcon = engine::CreateObject("CharIcon", hud)->AddComponent<engine::Image>();
     hudComponent->desktopCharIcon = engine::CreateObject("DesktopCharIcon", hud)->AddComponent<engine::Image>();
     c.manager->gameplayUIHUD = hudComponent;
+
+    // The dialogue panel starts hidden; its continue button is bound in the scene.
+    c.dialoguePanel = engine::CreateObject("DialoguePanel", canvas);
+    c.dialoguePanel->SetActive(false);
+    c.dialogueCanvas = c.dialoguePanel->AddComponent<game::DialogueCanvas>();
+    c.dialogueCanvas->leftSpeaker = engine::CreateObject("LeftSpeaker", c.dialoguePanel)->AddComponent<engine::Image>();
+    c.dialogueCanvas->rightSpeaker = engine::CreateObject("RightSpeaker", c.dialoguePanel)->AddComponent<engine::Image>();
+    c.dialogueCanvas->dialogueText = engine::CreateObject("DialogueText", c.dialoguePanel)->AddComponent<engine::Text>();
+    c.dialogueCanvas->activeSpeakerText =
+        engine::CreateObject("DialogueSpeaker", c.dialoguePanel)->AddComponent<engine::Text>();
+    c.dialogueContinue = MakeButton("DialogueContinue", c.dialoguePanel);
+    c.dialogueCanvas->continueBtn = c.dialogueContinue;
+    c.dialogueContinue->onClick.AddSceneListener(
+        engine::WeakCallback(c.dialogueCanvas, &game::DialogueCanvas::OnContinueBtn));
+    c.manager->dialogueCanvas = c.dialogueCanvas;
     return c;
 }
 

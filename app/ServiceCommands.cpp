@@ -1,11 +1,10 @@
 #include "app/CommandHandlers.h"
 #include "engine/ads/LocalAdService.h"
-#include "engine/core/World.h"
 
 namespace app::commands {
 
 std::string Ads(const CommandLine& line, CommandContext& ctx) {
-    const std::vector<std::string>& w = line.words;
+    const auto& w = line.words;
     if (w.size() != 2 || (w[1] != "succeed" && w[1] != "fail")) return "ads takes succeed or fail";
     auto* ads = ctx.session.world().GetSystem<engine::LocalAdService>();
     if (ads == nullptr) return "no advertising service";
