@@ -5,7 +5,8 @@
 
 namespace app {
 
-// Position, yaw, idle, frozen and grounded of the player hub's object; none without a player.
+// Position, yaw, idle, frozen and grounded of the player hub's object, then its health, skill,
+// the object a use would use and the treasures it carries; none without a player.
 std::optional<std::string> PlayerStateJson();
 
 // A coordinate or angle as the reports print it: two decimals, never "-0.00".

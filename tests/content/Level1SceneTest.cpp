@@ -1,5 +1,6 @@
 // The demo content's scenes in a running session: every scene has its own build index (a
-// restart reloads by index), and the first level's camera rig sees the player past its beam.
+// restart reloads by index), the first level's camera rig sees the player past its beam, and
+// its player carries the parts its content gives it.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,6 +14,11 @@
 #include "engine/ui/Button.h"
 #include "game/core/records/LevelSO.h"
 #include "game/core/records/RecordDatabase.h"
+#include "game/core/records/SkillSo.h"
+#include "game/player/PlayerHealth.h"
+#include "game/player/PlayerManager.h"
+#include "game/player/PlayerSkill.h"
+#include "game/player/PlayerTreasureCollect.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -76,6 +82,25 @@ TEST_F(ContentSession, TheBeamOverTheStartIsSeeThroughUntilThePlayerWalksOnAndTh
     EXPECT_LT(glm::length(at - PositionOf("CameraTarget")), 1e-3f) << "the game camera takes the rig's pose";
     EXPECT_GT(glm::dot(camera->transform().forward(), glm::normalize(PositionOf("Player") - at)), 0.999f)
         << "and looks at the player";
+}
+
+TEST_F(ContentSession, TheFirstLevelsPlayerHasItsPartsAndTheAreasSkillButtonIsUp) {
+    EnterLevel1();
+    const game::PlayerManager* hub = game::PlayerManager::Instance.Get();
+    ASSERT_NE(hub, nullptr);
+    ASSERT_NE(hub->Health(), nullptr);
+    EXPECT_FLOAT_EQ(hub->Health()->dmgTestFloatAmount, 100.0f);
+    ASSERT_NE(hub->playerSkill.Get(), nullptr);
+    ASSERT_NE(hub->playerSkill->currentPlayerSkill, nullptr);
+    EXPECT_EQ(hub->playerSkill->currentPlayerSkill->id, "skill_shaman_vision");
+    EXPECT_TRUE(hub->playerSkill->skillShamanVision->enabled());
+    EXPECT_NE(hub->playerTreasure.Get(), nullptr);
+    EXPECT_NE(app::FindActiveObject("SkillButton"), nullptr) << "a skill used with the button";
+    EXPECT_EQ(app::FindActiveObject("SkillJoystick"), nullptr);
+    EXPECT_EQ(app::FindActiveObject("BloodVfx"), nullptr) << "the blood waits for a death";
+    EXPECT_EQ(app::FindActiveObject("ButtonInteract"), nullptr) << "nothing is in reach at the start";
+    for (const char* name : {"KillVolume", "TreasureChest", "BankZone", "SkillPickup"})
+        EXPECT_NE(app::FindActiveObject(name), nullptr) << name;
 }
 
 }  // namespace

@@ -2,57 +2,20 @@
 // the key behind the start, the door opening, and a restart that keeps the finished tutorial.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "RunProgram.h"
+#include "ScriptAnswers.h"
 #include "support/TempDir.h"
 
+using e2e::Answers;
+using e2e::Position;
 using e2e::RunDuskfall;
 using testing_support::TempDir;
 
 namespace {
-
-struct Position {
-    double x = 0, y = 0, z = 0;
-};
-
-// Reads the program's answers in the order the script asked for them.
-class Answers {
-public:
-    explicit Answers(const std::string& out) {
-        std::istringstream in(out);
-        for (std::string line; std::getline(in, line);) lines_.push_back(line);
-    }
-
-    std::string Next() {
-        EXPECT_LT(at_, lines_.size()) << "the run printed fewer lines than the script asks for";
-        return at_ < lines_.size() ? lines_[at_++] : std::string{};
-    }
-    // A `where NAME` line.
-    Position Where(const std::string& name) {
-        const std::string line = Next();
-        Position p;
-        const std::string format = name + ": %lf %lf %lf";
-        EXPECT_EQ(std::sscanf(line.c_str(), format.c_str(), &p.x, &p.y, &p.z), 3) << line;
-        return p;
-    }
-    nlohmann::json Json() {
-        const std::string line = Next();
-        const nlohmann::json j = nlohmann::json::parse(line, nullptr, /*allow_exceptions=*/false);
-        EXPECT_FALSE(j.is_discarded()) << line;
-        return j;
-    }
-    // The paths an `objects` listing printed, to the end of the output.
-    std::vector<std::string> Rest() { return {lines_.begin() + static_cast<long>(at_), lines_.end()}; }
-
-private:
-    std::vector<std::string> lines_;
-    std::size_t at_ = 0;
-};
 
 bool Lists(const std::vector<std::string>& paths, const std::string& path) {
     for (const std::string& p : paths)
@@ -109,9 +72,8 @@ objects
 TEST(Level1RouteTest, FromTheMenuThroughTheLockedDoorAndARestartThatKeepsTheTutorialDone) {
     TempDir save;
     const auto r = RunDuskfall({"--save-dir", save.path(), "--log", "play"}, kRoute);
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err.find("[warn]"), std::string::npos) << r.err;
-    EXPECT_EQ(r.err.find("[error]"), std::string::npos) << r.err;
+    e2e::ExpectCleanRun(r);
+    ASSERT_EQ(r.status, 0);
     Answers a(r.out);
 
     EXPECT_EQ(a.Next(), "scenes: Base Scene, SCENE Level 1 (active)") << "3 s after the play button";
@@ -165,7 +127,10 @@ TEST(Level1RouteTest, ThePlayAndReportLinesAreAllTheOutputWithoutTheLog) {
                                "wait 2\npress ButtonPlayLevel1\nwait 3\nplayer\nwhere Door\n");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out,
-              "{\"position\":[0.0,0.08,0.0],\"yaw\":0.0,\"isIdle\":true,\"freezePlayer\":false,\"isGrounded\":true}\n"
+              "{\"position\":[0.0,0.08,0.0],\"yaw\":0.0,\"isIdle\":true,\"freezePlayer\":false,\"isGrounded\":true,"
+              "\"currentHealth\":100.0,\"isDead\":false,\"currentPlayerSkill\":\"skill_shaman_vision\","
+              "\"skillIsCooldown\":false,\"currentCdSkillTimer\":0.0,\"currentInteractObject\":null,"
+              "\"currentHoldTreasureSo\":[]}\n"
               "Door: 0.00 1.50 12.00\n");
     EXPECT_EQ(r.err, "");
 }

@@ -17,13 +17,6 @@
 namespace content::scenes::level {
 namespace {
 
-// Panels are made switched off, so nothing under them starts before they are wired.
-engine::GameObject* Hidden(const char* name, engine::GameObject* parent) {
-    engine::GameObject* go = engine::CreateObject(name, parent);
-    go->SetActive(false);
-    return go;
-}
-
 engine::Text* NewText(const char* name, engine::GameObject* parent, std::string content = {}) {
     auto* text = engine::CreateObject(name, parent)->AddComponent<engine::Text>();
     text->text = std::move(content);
@@ -109,6 +102,12 @@ void BuildFinishScreen(LevelCanvas& c) {
 }
 
 }  // namespace
+
+engine::GameObject* Hidden(const char* name, engine::GameObject* parent) {
+    engine::GameObject* go = engine::CreateObject(name, parent);
+    go->SetActive(false);
+    return go;
+}
 
 LevelCanvas BuildLevelCanvas() {
     LevelCanvas c;

@@ -26,4 +26,8 @@ struct LevelCanvas {
 
 LevelCanvas BuildLevelCanvas();
 
+// A switched-off object under `parent`: panels are made so, and nothing under them starts before
+// it is wired.
+engine::GameObject* Hidden(const char* name, engine::GameObject* parent);
+
 }  // namespace content::scenes::level

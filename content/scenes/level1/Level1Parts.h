@@ -1,6 +1,7 @@
 #pragma once
 // The parts "SCENE Level 1" is assembled from, each in its own file.
 #include "content/scenes/level/LevelCanvas.h"
+#include "content/scenes/level/PlayerRig.h"
 
 namespace content::scenes::level1 {
 
@@ -10,5 +11,8 @@ void BuildGeometry();
 void BuildTutorial(const level::LevelCanvas& canvas);
 // The key, the door and the door's use point with its key puzzle.
 void BuildDoorPuzzle();
+// The kill volume, the treasure chest, the zone that banks treasure and the skill pickup, wired
+// to the player's parts.
+void BuildStartTrials(const level::PlayerRig& player);
 
 }  // namespace content::scenes::level1

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -196,6 +197,25 @@ TEST_F(PresetSkillTest, APresetSkillIsSetUpAtTheFirstFrame) {
     EXPECT_TRUE(skillStickUi->activeSelf());
     EXPECT_FALSE(skillButton->activeSelf());
     EXPECT_FALSE(skills->skillIsCooldown) << "a load starts with no cooldown";
+}
+
+}  // namespace
+
+namespace {
+
+class BrokenSkill : public game::SKILLBase {
+public:
+    void OnDeactivateSkill() override { throw std::runtime_error("the skill's effect is gone"); }
+};
+
+TEST_F(PlayerSkillTest, AFailingSwitchOffIsLoggedAndTheSkillIsOffAnyway) {
+    auto* broken = player->AddComponent<BrokenSkill>();
+    Frame();
+    EXPECT_TRUE(broken->isUsed);
+    broken->SetEnabled(false);
+    EXPECT_FALSE(broken->enabled());
+    EXPECT_TRUE(log.Contains("the skill's effect is gone"));
+    Frame();
 }
 
 }  // namespace

@@ -1,0 +1,83 @@
+#include "content/physics/Layers.h"
+#include "content/scenes/Records.h"
+#include "content/scenes/level/LevelBlocks.h"
+#include "content/scenes/level1/Level1Layout.h"
+#include "content/scenes/level1/Level1Parts.h"
+#include "engine/core/Objects.h"
+#include "engine/core/WeakCallback.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/core/records/SkillSo.h"
+#include "game/core/records/TreasureSo.h"
+#include "game/player/InteractableObject.h"
+#include "game/player/PlayerHealth.h"
+#include "game/player/PlayerTreasureCollect.h"
+#include "game/player/skills/UnlockSkillInteractableObject.h"
+
+namespace content::scenes::level1 {
+namespace {
+
+// A 1-unit box standing on the floor at `foot`, on the interactable layer.
+engine::GameObject* UsableBox(const char* name, const engine::Vec3& foot, bool solid, const char* material) {
+    engine::GameObject* go = engine::CreateObject(name);
+    go->layer = layers::kInteractable;
+    go->transform().SetPosition(foot);
+    auto* box = go->AddComponent<engine::BoxCollider>();
+    box->center = {0.0f, 0.5f, 0.0f};
+    box->isTrigger = !solid;
+    go->AddComponent<engine::MeshRenderer>()->material = material;
+    return go;
+}
+
+void BuildKillVolume(game::PlayerHealth* health) {
+    engine::GameObject* go = engine::CreateObject("KillVolume");
+    game::BaseTrigger* trigger = level::AddTriggerVolume(*go, kKillVolume, {level::kPlayerTag});
+    if (health == nullptr) return;
+    trigger->onTriggerEnter.AddSceneListener(
+        engine::WeakCallback(health, [health](engine::Collider&) { health->TestTakeDamage(); }));
+}
+
+void BuildTreasureChest(game::PlayerTreasureCollect* carrier) {
+    engine::GameObject* chest = UsableBox("TreasureChest", kTreasureChest, true, "ChestWood");
+    auto* usable = chest->AddComponent<game::InteractableObject>();
+    usable->objName = "Peti";
+    engine::GameObject* model = engine::CreateObject("TreasureModel", chest);
+    model->transform().localPosition = {0.0f, 1.0f, 0.0f};
+    model->AddComponent<engine::MeshRenderer>()->material = "TreasureGold";
+    const game::TreasureSo* record = Rec<game::TreasureSo>(kChestTreasure);
+    if (carrier == nullptr) return;
+    const engine::Ref<engine::GameObject> held = model;
+    usable->onInteract.AddSceneListener(engine::WeakCallback(
+        carrier, [carrier, held, record] { carrier->OnCollectTreasure(held.Get(), record); }));
+}
+
+void BuildBankZone(game::PlayerTreasureCollect* carrier) {
+    engine::GameObject* go = engine::CreateObject("BankZone");
+    game::BaseTrigger* trigger = level::AddTriggerVolume(*go, kBankZone, {level::kPlayerTag});
+    if (carrier == nullptr) return;
+    trigger->onTriggerEnter.AddSceneListener(engine::WeakCallback(
+        carrier, [carrier](engine::Collider&) { carrier->OnHitCheckpointWithTreasure(); }));
+}
+
+void BuildSkillPickup() {
+    engine::GameObject* go = UsableBox("SkillPickup", kSkillPickup, false, "SkillOrb");
+    auto* pickup = go->AddComponent<game::UnlockSkillInteractableObject>();
+    pickup->skillSo = Rec<game::SkillSo>(kPickupSkill);
+    // Shown by the skill's own name.
+    if (pickup->skillSo != nullptr) {
+        pickup->objName = pickup->skillSo->name;
+        pickup->objNameLoc = pickup->skillSo->nameLoc;
+    }
+}
+
+}  // namespace
+
+void BuildStartTrials(const level::PlayerRig& player) {
+    BuildKillVolume(player.player->GetComponent<game::PlayerHealth>());
+    auto* carrier = player.player->GetComponent<game::PlayerTreasureCollect>();
+    BuildTreasureChest(carrier);
+    BuildBankZone(carrier);
+    BuildSkillPickup();
+}
+
+}  // namespace content::scenes::level1
