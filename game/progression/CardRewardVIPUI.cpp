@@ -39,7 +39,10 @@ void CardRewardVIPUI::Initialize() {
     SetText(vipDescNameText, tier.name);
     SetText(rewardMaxLifeText, engine::Format("-Max <sprite=2> +{0}", tier.vipLifeMaxCapacity));
     SetText(rewardRechargeTimeText, engine::Format("-Recharge <sprite=2> -{0}s", tier.vipLifeRechargeTimeNeeded));
-    SetText(rewardSpecialText, "-" + tier.OtherUniqueReward());
+    // Appended rather than "-" + text: g++ 12 reports a false overlap for that form at -O2.
+    std::string special = "-";
+    special += tier.OtherUniqueReward();
+    SetText(rewardSpecialText, special);
 
     const bool reached = gm->vipLevel >= tier.vipLevel;
     const bool listed =
