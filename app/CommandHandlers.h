@@ -13,6 +13,7 @@ std::string Quit(const CommandLine& line, CommandContext& ctx);
 
 // UiCommands.cpp: the controls and texts of the screens.
 std::string Press(const CommandLine& line, CommandContext& ctx);
+std::string Hold(const CommandLine& line, CommandContext& ctx);
 std::string Slider(const CommandLine& line, CommandContext& ctx);
 std::string Text(const CommandLine& line, CommandContext& ctx);
 

@@ -29,7 +29,8 @@ std::string Where(const CommandLine& line, CommandContext& ctx) {
     const engine::GameObject* go = FindActiveObject(name);
     if (go == nullptr) return "no active object named \"" + name + "\"";
     const engine::Vec3 p = go->transform().position();
-    ctx.out << name << ": " << Fixed2(p.x) << ' ' << Fixed2(p.y) << ' ' << Fixed2(p.z) << '\n';
+    const double yaw = go->transform().eulerAngles().y;
+    ctx.out << name << ": " << Fixed2(p.x) << ' ' << Fixed2(p.y) << ' ' << Fixed2(p.z) << ' ' << Fixed2(yaw) << '\n';
     return {};
 }
 

@@ -4,6 +4,7 @@
 #include "app/SceneQueries.h"
 #include "app/ScriptWords.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/PointerEvents.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
@@ -15,6 +16,19 @@ std::string Press(const CommandLine& line, CommandContext&) {
     engine::Button* b = FindActive<engine::Button>(name, [](engine::Button& x) { return x.CanBePressed(); });
     if (b == nullptr) return "no active, interactable button named \"" + name + "\"";
     b->Click();
+    return {};
+}
+
+std::string Hold(const CommandLine& line, CommandContext&) {
+    const std::vector<std::string>& w = line.words;
+    if (w.size() != 3 || (w[2] != "down" && w[2] != "up")) return "hold takes the name of a control and down or up";
+    const std::string& name = w[1];
+    engine::PointerEvents* p = FindActive<engine::PointerEvents>(name, [](engine::PointerEvents&) { return true; });
+    if (p == nullptr) return "no active, interactable control named \"" + name + "\"";
+    if (w[2] == "down")
+        p->RaisePointerDown();
+    else
+        p->RaisePointerUp();
     return {};
 }
 

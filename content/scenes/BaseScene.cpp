@@ -34,6 +34,7 @@ void SetUpGameManager(GameManager& gm) {
     gm.loadFirstSceneName = Rec<SceneSO>("scene_main_menu");
     gm.mainMenuSceneSo = gm.loadFirstSceneName;
     gm.overrideCheckpointFirstSpawn = -1;
+    gm.defaultRewardGemOnCp = {2.0f, 4.0f};
 
     gm.defaultCheckpoints = Recs<CheckpointSo>({"cp_l1_a1"});
     gm.firstCheckpointSo = Rec<CheckpointSo>("cp_l1_a1");

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/support/Log.h"
 #include "game/core/GameManager.h"
+#include "game/level/GameplayManager.h"
 
 namespace game {
 
@@ -38,6 +39,15 @@ void PauseUI::MainMenu() {
 
 void PauseUI::RestartCheckpoint() {
     if (GameManager* gm = Manager("the restart")) gm->RestartScene();
+}
+
+void PauseUI::RestartLevel() {
+    GameplayManager* run = GameplayManager::Instance.Get();
+    if (run == nullptr) {
+        engine::Log::Error("PauseUI: the level restart needs the scene's GameplayManager");
+        return;
+    }
+    run->RestartLevel();
 }
 
 }  // namespace game

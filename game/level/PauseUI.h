@@ -21,6 +21,8 @@ public:
     void MainMenu();
     // The level reloads and the player respawns at the current checkpoint.
     void RestartCheckpoint();
+    // The level reloads from its first area, through the scene's level run.
+    void RestartLevel();
 
 private:
     engine::ScopedListener onContinue_;

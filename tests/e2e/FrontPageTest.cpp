@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "RunProgram.h"
+#include "ScriptAnswers.h"
 #include "support/TempDir.h"
 
 using e2e::RunDuskfall;
@@ -70,4 +71,22 @@ TEST(FrontPageTest, AFirstStartChoosesBorvikAndOpensTheFirstLevelsAreaPanel) {
     EXPECT_EQ(Lines(run.err, "[warn] "), std::vector<std::string>{}) << "the menu loads without a warning";
     EXPECT_FALSE(HasLine(run.err, "InventoryManager: no task list; the task badge stays hidden"))
         << "the task list answers the badge";
+}
+
+TEST(FrontPageTest, HoldingATurnButtonTurnsThePreviewUntilItIsLifted) {
+    TempDir save;
+    const auto run = RunDuskfall({"--save-dir", save.path(), "play"},
+                                 "wait 3\n"
+                                 "where CharacterPreview\n"
+                                 "hold ButtonTurnLeft down\n"
+                                 "wait 1\n"
+                                 "hold ButtonTurnLeft up\n"
+                                 "where CharacterPreview\n"
+                                 "wait 1\n"
+                                 "where CharacterPreview\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    e2e::Answers a(run.out);
+    EXPECT_NEAR(a.Where("CharacterPreview").yaw, 0.0, 0.01);
+    EXPECT_NEAR(a.Where("CharacterPreview").yaw, 120.0, 2.0) << "a second held at 120 degrees a second";
+    EXPECT_NEAR(a.Where("CharacterPreview").yaw, 120.0, 2.0) << "lifted, it stops";
 }

@@ -131,6 +131,6 @@ TEST(Level1RouteTest, ThePlayAndReportLinesAreAllTheOutputWithoutTheLog) {
               "\"currentHealth\":100.0,\"isDead\":false,\"currentPlayerSkill\":\"skill_shaman_vision\","
               "\"skillIsCooldown\":false,\"currentCdSkillTimer\":0.0,\"currentInteractObject\":null,"
               "\"currentHoldTreasureSo\":[]}\n"
-              "Door: 0.00 1.50 12.00\n");
+              "Door: 0.00 1.50 12.00 0.00\n");
     EXPECT_EQ(r.err, "");
 }

@@ -21,7 +21,7 @@ inline void ExpectCleanRun(const ProgramResult& r) {
 }
 
 struct Position {
-    double x = 0, y = 0, z = 0;
+    double x = 0, y = 0, z = 0, yaw = 0;
 };
 
 class Answers {
@@ -39,8 +39,8 @@ public:
     Position Where(const std::string& name) {
         const std::string line = Next();
         Position p;
-        const std::string format = name + ": %lf %lf %lf";
-        EXPECT_EQ(std::sscanf(line.c_str(), format.c_str(), &p.x, &p.y, &p.z), 3) << line;
+        const std::string format = name + ": %lf %lf %lf %lf";
+        EXPECT_EQ(std::sscanf(line.c_str(), format.c_str(), &p.x, &p.y, &p.z, &p.yaw), 4) << line;
         return p;
     }
     nlohmann::json Json() {

@@ -89,6 +89,8 @@ void BuildPausePanel(LevelCanvas& c) {
     pause->homeBtn = NewButton("ButtonHome", panel);
     NewButton("ButtonRestartCheckpoint", panel)
         ->onClick.AddSceneListener(engine::WeakCallback(pause, &game::PauseUI::RestartCheckpoint));
+    NewButton("ButtonRestartLevel", panel)
+        ->onClick.AddSceneListener(engine::WeakCallback(pause, &game::PauseUI::RestartLevel));
     c.manager->pauseUi = pause;
 }
 
@@ -97,7 +99,7 @@ void BuildFinishScreen(LevelCanvas& c) {
     auto* finish = panel->AddComponent<game::FinishLevelUi>();
     finish->treasureCollectedText = LocalizedLabel("TreasureText", panel, "level.finish.treasure");
     finish->totalDeathText = LocalizedLabel("DeathCountText", panel, "level.finish.deaths");
-    finish->restartLvBtn = NewButton("ButtonRestartLevel", panel);
+    finish->restartLvBtn = NewButton("ButtonFinishHome", panel);
     c.manager->finishLevelUi = finish;
 }
 

@@ -10,7 +10,7 @@ using level::Bounds;
 
 inline constexpr float kCorridorHalfWidth = 3.5f;  // walls at x = -3.5 and 3.5
 inline constexpr float kCorridorSouth = -10.0f;
-inline constexpr float kCorridorNorth = 24.0f;
+inline constexpr float kCorridorNorth = 95.0f;
 inline constexpr float kWallHeight = 3.0f;
 inline constexpr float kWallThickness = 0.5f;
 
@@ -42,5 +42,11 @@ inline constexpr const char* kPickupSkill = "skill_boink";
 // The area's skill, until its checkpoint sets it.
 inline constexpr const char* kAreaSkill = "skill_shaman_vision";
 inline constexpr float kTestDamage = 100.0f;  // the kill volume's hit kills at once
+
+// The level run: three areas, each from its checkpoint (z = 0, 30, 60) on, and the goal past them.
+inline constexpr int kAreaCount = 3;
+inline constexpr float kCheckpointSpacing = 30.0f;
+inline constexpr float kBlockerGap = 1.0f;  // the blocker's north face stands 2 units south of its checkpoint
+inline constexpr float kGoalZ = 90.0f;
 
 }  // namespace content::scenes::level1

@@ -15,4 +15,7 @@ void BuildDoorPuzzle();
 // to the player's parts.
 void BuildStartTrials(const level::PlayerRig& player);
 
+// The areas, their checkpoints, the goal and the level run that streams them; built last.
+void BuildLevelRun();
+
 }  // namespace content::scenes::level1

@@ -98,7 +98,7 @@ inline LevelCanvas BuildLevelCanvas() {
     c.finishPanel = engine::CreateObject("FinishPanel", canvas);
     c.finishPanel->SetActive(false);
     auto* finish = c.finishPanel->AddComponent<game::FinishLevelUi>();
-    c.finishButton = MakeButton("ButtonRestartLevel", c.finishPanel);
+    c.finishButton = MakeButton("ButtonFinishHome", c.finishPanel);
     finish->restartLvBtn = c.finishButton;
     finish->treasureCollectedText = MakeLocalizedText("TreasureText", c.finishPanel, "finish_treasure");
     finish->totalDeathText = MakeLocalizedText("DeathCountText", c.finishPanel, "finish_deaths");
