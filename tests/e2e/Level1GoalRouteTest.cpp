@@ -41,8 +41,7 @@ TEST(Level1GoalRouteTest, FromTheMenuOverTheKeyAndThroughEveryCheckpointToTheGoa
     EXPECT_GE(gained, 12) << "2 to 4 gems, twice, at each of three new checkpoints";
     EXPECT_LE(gained, 24);
     EXPECT_EQ(end["COLLECTED_CHECKPOINT"], nlohmann::json({"cp_l1_a1", "cp_l1_a2", "cp_l1_a3"}));
-    ASSERT_EQ(end["AVAIL_UNLOCKED_LEVEL_ID"].size(), 1u) << "the goal opens the level's boss area";
-    EXPECT_EQ(end["AVAIL_UNLOCKED_LEVEL_ID"][0].get<std::string>().rfind("boss_", 0), 0u);
+    EXPECT_EQ(end["AVAIL_UNLOCKED_LEVEL_ID"], nlohmann::json({"boss_suster"})) << "the goal opens the level's boss area";
     EXPECT_EQ(end["timeScale"], 0.0) << "the finish screen stops time";
     EXPECT_EQ(a.Next(), "scenes: Base Scene, SCENE Inventory (active)") << "the finish screen's home button";
 }
