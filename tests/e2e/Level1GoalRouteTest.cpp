@@ -44,4 +44,12 @@ TEST(Level1GoalRouteTest, FromTheMenuOverTheKeyAndThroughEveryCheckpointToTheGoa
     EXPECT_EQ(end["AVAIL_UNLOCKED_LEVEL_ID"], nlohmann::json({"boss_suster"})) << "the goal opens the level's boss area";
     EXPECT_EQ(end["timeScale"], 0.0) << "the finish screen stops time";
     EXPECT_EQ(a.Next(), "scenes: Base Scene, SCENE Inventory (active)") << "the finish screen's home button";
+
+    // The save keeps it all, and the character met in area 2 can be chosen.
+    const auto again = RunDuskfall({"--save-dir", save.path(), "play"}, "wait 3\npress ButtonCharJev\nstate\n");
+    ASSERT_EQ(again.status, 0) << again.err;
+    const nlohmann::json kept = Answers(again.out).Json();
+    for (const char* key : {"CHECKPOINT", "GEM", "COLLECTED_CHECKPOINT", "AVAIL_UNLOCKED_LEVEL_ID"})
+        EXPECT_EQ(kept[key], end[key]) << key;
+    EXPECT_EQ(kept["selectedChar"], "char_jev");
 }
