@@ -151,7 +151,7 @@ TEST_F(ContentRecords, LevelsLeadThroughTheirAreasToTheirBosses) {
         const char* boss;
         const char* firstArea;
     };
-    for (const Case& c : {Case{"level_1", "Si Manis", "cp_l1_a1"}, Case{"level_2", "Suster", "cp_l2_a1"}}) {
+    for (const Case& c : {Case{"level_1", "Suster", "cp_l1_a1"}, Case{"level_2", "Si Manis", "cp_l2_a1"}}) {
         SCOPED_TRACE(c.level);
         const auto* level = db().Find<LevelSO>(c.level);
         ASSERT_NE(level, nullptr);
@@ -262,7 +262,7 @@ TEST_F(ContentRecords, WrittenBackOutTheRecordsLoadTheSame) {
     ExpectSameRecords<TaskSo>(db(), again);
     const auto* level = again.Find<LevelSO>("level_1");
     ASSERT_NE(level, nullptr);
-    EXPECT_EQ(level->levelBossArea.bossSo, again.Find<BossSo>("boss_si_manis"));
+    EXPECT_EQ(level->levelBossArea.bossSo, again.Find<BossSo>("boss_suster"));
 }
 
 }  // namespace
