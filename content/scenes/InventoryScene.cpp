@@ -5,9 +5,11 @@
 #include <utility>
 #include <vector>
 
+#include "content/scenes/PanelParts.h"
 #include "content/scenes/ProgressionPanels.h"
 #include "content/scenes/SceneNames.h"
 #include "content/scenes/menu/MenuScreens.h"
+#include "content/scenes/menu/MenuWidgets.h"
 #include "engine/core/Objects.h"
 #include "engine/core/WeakCallback.h"
 #include "engine/localization/LocalizedText.h"
@@ -34,19 +36,6 @@ engine::Text* Label(const char* name, engine::GameObject* parent, const char* ta
     auto* text = go->AddComponent<engine::Text>();
     go->AddComponent<engine::LocalizedText>()->SetEntry(table, key);
     return text;
-}
-
-// A button of the game's own: every click plays the click sound.
-engine::Button* NewButton(const char* name, engine::GameObject* parent) {
-    engine::GameObject* go = engine::CreateObject(name, parent);
-    auto* button = go->AddComponent<engine::Button>();
-    go->AddComponent<game::BaseButton>();
-    return button;
-}
-
-// A button that switches `target` on or off, as the designers bind one.
-void SwitchesObject(engine::Button* button, engine::GameObject* target, bool active) {
-    button->onClick.AddSceneListener(engine::WeakCallback(target, [target, active] { target->SetActive(active); }));
 }
 
 engine::Slider* VolumeSlider(const char* name, engine::GameObject* parent) {
@@ -82,26 +71,26 @@ engine::GameObject* BuildSettingsPanel(engine::GameObject* canvas) {
     audio->musixVolSlider = VolumeSlider("MusicVolume", panel);
 
     auto* graphic = panel->AddComponent<game::GraphicSetting>();
-    graphic->superLowBtn = NewButton("ButtonGraphicSuperLow", panel);
-    graphic->lowBtn = NewButton("ButtonGraphicLow", panel);
-    graphic->normalBtn = NewButton("ButtonGraphicMedium", panel);
-    graphic->highBtn = NewButton("ButtonGraphicHigh", panel);
+    graphic->superLowBtn = menu::AddButton("ButtonGraphicSuperLow", panel);
+    graphic->lowBtn = menu::AddButton("ButtonGraphicLow", panel);
+    graphic->normalBtn = menu::AddButton("ButtonGraphicMedium", panel);
+    graphic->highBtn = menu::AddButton("ButtonGraphicHigh", panel);
     graphic->tabGroupBtn =
         Tabs("GraphicTabs", panel, {graphic->superLowBtn, graphic->lowBtn, graphic->normalBtn, graphic->highBtn});
 
     Label("LanguageLabel", panel, "UI", "settings.language");
     auto* language = panel->AddComponent<game::LanguageSetting>();
-    language->indButton = NewButton("ButtonLanguageIndonesian", panel);
-    language->engButton = NewButton("ButtonLanguageEnglish", panel);
+    language->indButton = menu::AddButton("ButtonLanguageIndonesian", panel);
+    language->engButton = menu::AddButton("ButtonLanguageEnglish", panel);
     language->tabGroupBtn = Tabs("LanguageTabs", panel, {language->indButton, language->engButton});
 
     auto* control = panel->AddComponent<game::MobileControllerSetting>();
-    control->dpadControlBtn = NewButton("ButtonControlDpad", panel);
-    control->joystickControlBtn = NewButton("ButtonControlJoystick", panel);
+    control->dpadControlBtn = menu::AddButton("ButtonControlDpad", panel);
+    control->joystickControlBtn = menu::AddButton("ButtonControlJoystick", panel);
     control->tabGroupBtn = Tabs("ControlTabs", panel, {control->dpadControlBtn, control->joystickControlBtn});
 
     // Closing the panel writes the volumes (the audio panel saves when it is switched off).
-    SwitchesObject(NewButton("ButtonCloseSettings", panel), panel, false);
+    ShowOnClick(menu::AddButton("ButtonCloseSettings", panel), panel, false);
     return panel;
 }
 
@@ -110,8 +99,8 @@ engine::GameObject* BuildSettingsPanel(engine::GameObject* canvas) {
 void BuildInventoryScene() {
     engine::GameObject* canvas = engine::CreateObject("Canvas");
     Label("Title", canvas, "UI", "menu.title");
-    engine::Button* openSettings = NewButton("ButtonSettings", canvas);
-    SwitchesObject(openSettings, BuildSettingsPanel(canvas), true);
+    engine::Button* openSettings = menu::AddButton("ButtonSettings", canvas);
+    ShowOnClick(openSettings, BuildSettingsPanel(canvas), true);
     game::InventoryManager* frontPage = BuildFrontPage(canvas);
     BuildLevelSelection(canvas);
     game::BuildCurrencyBar(canvas);
