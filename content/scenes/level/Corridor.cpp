@@ -3,7 +3,8 @@
 #include <vector>
 
 #include "content/scenes/Records.h"
-#include "content/scenes/level/PlayerRig.h"
+#include "content/scenes/level/CameraRig.h"
+#include "content/scenes/level/PlayerActionHud.h"
 #include "engine/core/Objects.h"
 #include "engine/core/WeakCallback.h"
 #include "game/core/records/CheckpointSo.h"
@@ -90,6 +91,13 @@ std::array<game::AreaTag*, kAreaCount> BuildCorridorAreas() {
         tags[static_cast<std::size_t>(k)] = tag;
     }
     return tags;
+}
+
+PlayerRig BuildCorridorPlayer(const LevelCanvas& canvas, const PlayerActionSettings& actions) {
+    const PlayerRig player = BuildPlayer(kCorridorStart, canvas);
+    AddPlayerActions(player, BuildPlayerActionHud(canvas), actions);
+    BuildCameraRig(kCorridorStart, kCorridorCameraOffset);
+    return player;
 }
 
 game::GameplayManager* BuildCorridorRun(const std::string& levelId, const CorridorAreas& areas) {

@@ -6,7 +6,11 @@
 #include <string>
 
 #include "content/scenes/level/LevelBlocks.h"
+#include "content/scenes/level/LevelCanvas.h"
+#include "content/scenes/level/PlayerActions.h"
+#include "content/scenes/level/PlayerRig.h"
 #include "engine/core/GameObject.h"
+#include "engine/support/Math.h"
 
 namespace game {
 class AreaTag;
@@ -27,6 +31,9 @@ inline constexpr float kVolumeTop = 2.0f;
 
 // Content off this distance from the middle line leaves a player walking straight on untouched.
 inline constexpr float kWalkingLineClearance = 2.0f;
+
+inline const engine::Vec3 kCorridorStart{0.0f, 0.0f, 0.0f};
+inline const engine::Vec3 kCorridorCameraOffset{0.0f, 8.0f, -8.0f};
 
 inline constexpr int kAreaCount = 3;
 inline constexpr float kCheckpointSpacing = 30.0f;
@@ -52,6 +59,9 @@ engine::GameObject* BuildCorridor();
 
 // "Area1" to "Area3" with their two groups ("Area<n>Ground", "Area<n>Objects"), in area order.
 std::array<game::AreaTag*, kAreaCount> BuildCorridorAreas();
+
+// The player at the start with its actions and the HUD for them, and the camera rig behind it.
+PlayerRig BuildCorridorPlayer(const LevelCanvas& canvas, const PlayerActionSettings& actions);
 
 // The level run of `levelId`: checkpoints under "Checkpoints", the "Goal" and the lists the run
 // finds in the scene. Built after everything else.
