@@ -26,7 +26,7 @@ protected:
     BossChaseSceneTest() {
         RunFor(2.0f);
         gm()->SwitchScene("SCENE Boss Chase");
-        RunFor(3.0f);
+        RunFor(1.5f);  // the switch takes 1 s; the ghosts start from the scene's first frame
     }
 
     static game::GameManager* gm() { return game::GameManager::Instance.Get(); }

@@ -2,7 +2,6 @@
 // with the chase manager and dies into one of the three death states at the finish.
 #include <string>
 
-#include "content/scenes/Records.h"
 #include "content/scenes/chase/ChaseLayout.h"
 #include "content/scenes/chase/GhostControllers.h"
 #include "content/scenes/level/PlayerRig.h"
@@ -16,7 +15,6 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/bosses/BossChaserTag.h"
-#include "game/core/records/HostileSo.h"
 #include "game/hazards/ChasingGhost.h"
 #include "game/hazards/DamageObject.h"
 #include "game/player/BaseTrigger.h"
@@ -36,7 +34,6 @@ void BuildGhostControllers() {
 }
 
 void BuildGhosts() {
-    const auto* record = Rec<game::HostileSo>(kChaserRecord);
     const engine::AudioClip* shriek = engine::AudioClips::Define(kGhostShriek, 1.2f);
     engine::GameObject* parent = engine::CreateObject("Ghosts");
     int n = 0;
@@ -47,7 +44,9 @@ void BuildGhosts() {
         g->AddComponent<engine::NavAgent>()->SetEnabled(false);  // the chaser switches it on
         g->AddComponent<engine::AudioSource>()->spatialBlend = 1.0f;
         auto* chaser = g->AddComponent<game::ChasingGhost>();
-        chaser->hostileData = record;
+        chaser->checkRange = kGhostCheckRange;
+        chaser->outRange = kGhostOutRange;
+        chaser->moveSpeed = kGhostSpeed;
         chaser->sfxsOnStartChasing = {shriek};
         auto* touch = g->AddComponent<engine::SphereCollider>();
         touch->isTrigger = true;

@@ -16,7 +16,6 @@ using level::Bounds;
 inline constexpr const char* kBossId = "boss_chase";
 inline constexpr const char* kLevelId = "level_3";
 inline constexpr const char* kSpawnCheckpoint = "cp_l3_boss";
-inline constexpr const char* kChaserRecord = "hostile_chaser";  // checkRange 8, moveSpeed 3.5, outRange 16
 inline constexpr const char* kBossIcon = "icon_boss_chase";
 inline constexpr const char* kStartChaseMusic = "music_chase_start";
 inline constexpr const char* kClimaxChaseMusic = "music_chase_climax";
@@ -42,12 +41,16 @@ inline const Bounds kClimaxZone{{-kHalfWidth, kVolumeFloor, 9.5f}, {kHalfWidth, 
 inline constexpr float kGoalDistance = 20.0f;
 inline const Bounds kGoalPost{{-0.5f, 0.0f, kGoalDistance - 0.5f}, {0.5f, 2.0f, kGoalDistance + 0.5f}};
 
-// The ghosts hover at a model's height, all within the chaser's checkRange of the spawn.
+// The ghosts start far enough back that a player who stands while the scene comes in has a
+// second or two, all within their checkRange of the spawn, and slower than a walking player (5).
 inline constexpr std::array<engine::Vec3, 3> kGhostStarts = {{
-    {-1.5f, 0.0f, -4.0f},
-    {1.5f, 0.0f, -5.5f},
-    {0.0f, 0.0f, -7.0f},
+    {-1.5f, 0.0f, -9.0f},
+    {1.5f, 0.0f, -11.0f},
+    {0.0f, 0.0f, -13.0f},
 }};
+inline constexpr float kGhostCheckRange = 15.0f;
+inline constexpr float kGhostOutRange = 40.0f;  // never outrun along this corridor
+inline constexpr float kGhostSpeed = 3.5f;
 inline constexpr float kGhostRadius = 0.6f;
 inline const engine::Vec3 kGhostTouchCentre{0.0f, 1.0f, 0.0f};
 
