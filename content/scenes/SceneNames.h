@@ -17,14 +17,22 @@ inline constexpr int kSkinShopIndex = 4;
 // The scene of level_1 (its record names it too).
 inline constexpr const char* kLevel1Scene = "SCENE Level 1";
 inline constexpr int kTreasureGalleryIndex = 5;
+// The scene of level_2.
+inline constexpr const char* kLevel2Scene = "SCENE Level 2";
+inline constexpr int kLevel2Index = 6;
 
 void BuildBaseScene();
 void BuildSkinDatabaseScene();
 void BuildInventoryScene();
 void BuildLevel1Scene();
+void BuildLevel2Scene();
 void BuildSkinShopScene();
 void BuildWalkthroughScene();
 void BuildTreasureGalleryScene();
+// The chase boss area of level_3.
+inline constexpr const char* kBossChaseScene = "SCENE Boss Chase";
+inline constexpr int kBossChaseIndex = 15;
+void BuildBossChaseScene();
 // The treasures' model templates, by the names their records give.
 void RegisterTreasureModels();
 
