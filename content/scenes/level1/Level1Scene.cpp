@@ -30,6 +30,7 @@ void BuildLevel1Scene() {
     level1::BuildTutorial(canvas, area1);
     level1::BuildDoorPuzzle(area1);
     level1::BuildStartTrials(player, area1);
+    level1::BuildHazards(areas);
     level::BuildCorridorRun("level_1", kLevel1Areas);
 }
 
