@@ -18,4 +18,7 @@ void BuildStartTrials(const level::PlayerRig& player);
 // The areas, their checkpoints, the goal and the level run that streams them; built last.
 void BuildLevelRun();
 
+// The survival rounds of areas 2 and 3, their screen under the level's canvas.
+void BuildSurvivalRounds(const level::LevelCanvas& canvas);
+
 }  // namespace content::scenes::level1

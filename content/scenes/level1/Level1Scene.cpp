@@ -22,6 +22,7 @@ void BuildLevel1Scene() {
     level1::BuildTutorial(canvas);
     level1::BuildDoorPuzzle();
     level1::BuildStartTrials(player);
+    level1::BuildSurvivalRounds(canvas);
     level1::BuildLevelRun();
 }
 
