@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "content/physics/Layers.h"
+#include "content/scenes/level/HazardParts.h"
 #include "content/scenes/level/LevelBlocks.h"
 #include "content/scenes/level/PlayerRig.h"
 #include "content/scenes/level1/Level1Layout.h"
@@ -13,18 +13,14 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Objects.h"
 #include "engine/core/WeakCallback.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/TextColor.h"
-#include "game/hazards/DamageObject.h"
+#include "game/level/AreaTag.h"
 #include "game/hazards/GroundSpikeSurvivalArea.h"
 #include "game/hazards/HOSTILEShooter.h"
-#include "game/hazards/ITEMBullet.h"
 #include "game/hazards/ObstacleLava.h"
 #include "game/hazards/Shooter8DirSurvivalArea.h"
 #include "game/hazards/SurvivalAreaManager.h"
-#include "game/services/ConstantMotion.h"
 
 namespace content::scenes::level1 {
 namespace {
@@ -32,7 +28,7 @@ namespace {
 using level::Bounds;
 
 // Area 3's round: its trigger covers the spawn at Checkpoint3, its spikes strike east of the line.
-inline constexpr float kSpikeRoundZ = 2.0f * kCheckpointSpacing;
+inline constexpr float kSpikeRoundZ = level::CheckpointZ(2);
 inline constexpr int kSpikeRoundSeconds = 10;
 inline const Bounds kSpikeRoundStart{{-kCorridorHalfWidth, kVolumeFloor, kSpikeRoundZ - 1.0f},
                                      {kCorridorHalfWidth, kVolumeTop, kSpikeRoundZ + 1.0f}};
@@ -52,21 +48,12 @@ inline constexpr float kShooterRange = 7.0f;
 inline constexpr int kShooterRoundSeconds = 20;
 inline constexpr int kShooterCount = 8;
 
-// A trigger on the player's tag that calls `hit` when the player walks in.
+// A "Player" trigger box over `bounds` on `go`, once only, that calls `hit`.
 template <typename Fn>
-void OnPlayerEnter(engine::GameObject& go, Fn hit) {
-    auto* trigger = go.AddComponent<game::BaseTrigger>();
-    trigger->tags = {level::kPlayerTag};
+void StartOnPlayerEnter(engine::GameObject& go, const Bounds& bounds, Fn hit) {
+    game::BaseTrigger* trigger = level::AddTriggerVolume(go, bounds, {level::kPlayerTag});
+    trigger->triggerOnce = true;
     trigger->onTriggerEnter.AddSceneListener([hit](engine::Collider&) mutable { hit(); });
-}
-
-// A small trigger box on `go` that kills the player it touches.
-void AddKillingBox(engine::GameObject& go, const engine::Vec3& size) {
-    auto* box = go.AddComponent<engine::BoxCollider>();
-    box->isTrigger = true;
-    box->size = size;
-    auto* damage = go.AddComponent<game::DamageObject>();
-    OnPlayerEnter(go, engine::WeakCallback(damage, [damage] { damage->DamagePlayer(); }));
 }
 
 engine::GameObject* Hidden(const std::string& name, engine::GameObject* parent) {
@@ -85,7 +72,8 @@ engine::Prefab SpikeTemplate(engine::GameObject* box) {
                               marker->AddComponent<engine::MeshRenderer>()->material = "SpikeWarning";
                               engine::GameObject* spike = Hidden("SpikeStrike", root);
                               spike->AddComponent<engine::MeshRenderer>()->material = "SpikeIron";
-                              AddKillingBox(*spike, {2.0f * kSpikeHalfWidth, 1.5f, 2.0f * kSpikeHalfWidth});
+                              const engine::Vec3 half{kSpikeHalfWidth, 0.75f, kSpikeHalfWidth};
+                              level::AddKillingVolume(*spike, {-half, half}, "obstacle_spike");
                               strike->indicator = marker;
                               strike->obstacleCol = spike;
                               strike->delayUntilEngage = {0.8f, 1.0f};
@@ -122,9 +110,9 @@ game::CountdownSetting Stage(const char* id, int timeFlag, game::Color32 colour,
     return s;
 }
 
-game::SurvivalAreaManager* BuildManager(const std::string& name, const RoundScreen& screen, int seconds,
-                                        game::BaseSurvivalArea* area) {
-    auto* manager = engine::CreateObject(name)->AddComponent<game::SurvivalAreaManager>();
+game::SurvivalAreaManager* BuildManager(const std::string& name, engine::GameObject* parent, const RoundScreen& screen,
+                                        int seconds, game::BaseSurvivalArea* area) {
+    auto* manager = engine::CreateObject(name, parent)->AddComponent<game::SurvivalAreaManager>();
     manager->baseSurvivalArea = area;
     manager->countdownText = screen.countdown;
     manager->canvasSurvivalArea = screen.canvas;
@@ -137,8 +125,8 @@ game::SurvivalAreaManager* BuildManager(const std::string& name, const RoundScre
     return manager;
 }
 
-void BuildSpikeRound(const RoundScreen& screen) {
-    engine::GameObject* root = engine::CreateObject("SpikeSurvival");
+void BuildSpikeRound(const RoundScreen& screen, engine::GameObject* area3) {
+    engine::GameObject* root = engine::CreateObject("SpikeSurvival", area3);
     engine::GameObject* box = engine::CreateObject("SpikeStrikeBox", root);
     box->transform().SetPosition(kSpikeBoxCentre);
     box->transform().localScale = kSpikeBoxSize;
@@ -156,35 +144,19 @@ void BuildSpikeRound(const RoundScreen& screen) {
     second.obstacleSpawnDelay = {1.0f, 1.5f};
     area->difSetting = {first, second};
 
-    game::SurvivalAreaManager* manager = BuildManager("SpikeSurvivalManager", screen, kSpikeRoundSeconds, area);
+    game::SurvivalAreaManager* manager = BuildManager("SpikeSurvivalManager", root, screen, kSpikeRoundSeconds, area);
     engine::GameObject* gate = level::SolidBox("SurvivalGate", kSurvivalGate, "IronBars", root);
     const engine::Ref<engine::GameObject> bars = gate;
     manager->onDone.AddSceneListener([bars] {
         if (engine::GameObject* g = bars.Get()) g->SetActive(false);
     });
 
-    engine::GameObject* start = engine::CreateObject("SpikeSurvivalStart", root);
-    level::AddTriggerBox(*start, kSpikeRoundStart);
-    OnPlayerEnter(*start, engine::WeakCallback(manager, [manager] { manager->StartSurvival(); }));
-    start->GetComponent<game::BaseTrigger>()->triggerOnce = true;
+    StartOnPlayerEnter(*engine::CreateObject("SpikeSurvivalStart", root), kSpikeRoundStart,
+                       engine::WeakCallback(manager, &game::SurvivalAreaManager::StartSurvival));
 }
 
-engine::Prefab BulletTemplate() {
-    return engine::Prefab{"SurvivalBullet", [](engine::GameObject* parent) {
-                              engine::GameObject* b = engine::CreateObject("SurvivalBullet", parent);
-                              auto* body = b->AddComponent<engine::Rigidbody>();
-                              body->useGravity = false;
-                              body->isKinematic = true;
-                              b->AddComponent<game::ForwardMovement>();
-                              b->AddComponent<game::ITEMBullet>();
-                              b->AddComponent<engine::MeshRenderer>()->material = "BulletGlow";
-                              AddKillingBox(*b, {0.3f, 0.3f, 0.3f});
-                              return b;
-                          }};
-}
-
-void BuildShooterRound(const RoundScreen& screen) {
-    engine::GameObject* root = engine::CreateObject("ShooterSurvival");
+void BuildShooterRound(const RoundScreen& screen, engine::GameObject* area2) {
+    engine::GameObject* root = engine::CreateObject("ShooterSurvival", area2);
     engine::GameObject* arena = engine::CreateObject("ShooterArena", root);
     arena->transform().SetPosition(kShooterArenaCentre);
     level::SolidBox("ShooterArenaFloor",
@@ -205,7 +177,7 @@ void BuildShooterRound(const RoundScreen& screen) {
         shooter->useShootLookAtTarget = true;
         shooter->shootRange = kShooterRange;
         shooter->bulletParent = engine::CreateObject("Bullets", arena);
-        shooter->bulletTemplate = BulletTemplate();
+        shooter->bulletTemplate = level::BulletTemplate("SurvivalBullet", {});
         shooter->bulletSpawnPoint = engine::CreateObject("Muzzle", go);
         area->shootersGo.emplace_back(shooter);
     }
@@ -222,20 +194,18 @@ void BuildShooterRound(const RoundScreen& screen) {
     third.bulletSpeed = {5.0f, 7.0f};
     area->difSetting = {first, second, third};
 
-    game::SurvivalAreaManager* manager = BuildManager("ShooterSurvivalManager", screen, kShooterRoundSeconds, area);
+    game::SurvivalAreaManager* manager = BuildManager("ShooterSurvivalManager", root, screen, kShooterRoundSeconds, area);
     engine::GameObject* pad = engine::CreateObject("ShooterSurvivalPad", root);
-    level::AddTriggerBox(*pad, kShooterRoundPad);
     pad->AddComponent<engine::MeshRenderer>()->material = "PadRune";
-    OnPlayerEnter(*pad, engine::WeakCallback(manager, [manager] { manager->StartSurvival(); }));
-    pad->GetComponent<game::BaseTrigger>()->triggerOnce = true;
+    StartOnPlayerEnter(*pad, kShooterRoundPad, engine::WeakCallback(manager, &game::SurvivalAreaManager::StartSurvival));
 }
 
 }  // namespace
 
-void BuildSurvivalRounds(const level::LevelCanvas& canvas) {
+void BuildSurvivalRounds(const level::LevelCanvas& canvas, const std::array<game::AreaTag*, level::kAreaCount>& areas) {
     const RoundScreen screen = BuildRoundScreen(canvas);
-    BuildShooterRound(screen);
-    BuildSpikeRound(screen);
+    BuildShooterRound(screen, areas[1]->dynamicObjParent.Get());
+    BuildSpikeRound(screen, areas[2]->dynamicObjParent.Get());
 }
 
 }  // namespace content::scenes::level1
