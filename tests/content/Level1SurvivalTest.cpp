@@ -3,44 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
-#include <string>
 #include <vector>
 
+#include "LevelAreaSession.h"
 #include "app/SceneQueries.h"
-#include "app/Session.h"
 #include "engine/core/GameObject.h"
-#include "engine/physics/CharacterController.h"
-#include "game/core/GameManager.h"
-#include "game/core/records/LevelSO.h"
-#include "game/core/records/RecordDatabase.h"
-#include "game/menu/AreaStart.h"
-#include "game/player/PlayerHealth.h"
-#include "support/TempDir.h"
 
 namespace {
 
-class Level1Survival : public ::testing::Test {
-protected:
-    Level1Survival() {
-        app::SessionOptions options;
-        options.saveDirectory = save.path();
-        session = std::make_unique<app::Session>(options);
-    }
-    ~Level1Survival() override { session->Close(); }
-
-    void RunFor(float seconds) { session->Frames(static_cast<int>(seconds / session->frameTime() + 0.5f)); }
-    void EnterArea(int area) {
-        RunFor(2.0f);
-        const auto* level = game::RecordDatabase::Main().Find<game::LevelSO>("level_1");
-        ASSERT_NE(level, nullptr);
-        ASSERT_TRUE(game::StartLevelArea(level, area, level->sceneName, game::LevelType::LEVEL, {}));
-        RunFor(2.5f);
-    }
-
-    testing_support::TempDir save{"survival"};
-    std::unique_ptr<app::Session> session;
-};
+using Level1Survival = content_testing::LevelAreaSession;
 
 // The spikes that are striking now (the pool's active strike objects).
 std::vector<engine::GameObject*> Strikes() {
@@ -53,10 +24,8 @@ std::vector<engine::GameObject*> Strikes() {
     return out;
 }
 
-int Deaths() { return game::GameManager::Instance.Get()->totalDeath; }
-
 TEST_F(Level1Survival, AreaThreesSpikesStrikeOnlyEastOfTheLineSoAPlayerOnItOutlivesTheRound) {
-    EnterArea(2);
+    EnterArea("level_1", 2);
     ASSERT_NE(app::FindActiveObject("SurvivalCanvas"), nullptr) << "the round starts on the spawn";
     int strikes = 0;
     float westmost = 100.0f;
@@ -75,21 +44,41 @@ TEST_F(Level1Survival, AreaThreesSpikesStrikeOnlyEastOfTheLineSoAPlayerOnItOutli
 }
 
 TEST_F(Level1Survival, AStrikeKillsAPlayerStandingWhereItsMarkerShowed) {
-    EnterArea(2);
+    EnterArea("level_1", 2);
     engine::GameObject* marker = nullptr;
     for (int frame = 0; frame < 6 * 60 && marker == nullptr; ++frame) {
         session->Frames(1);
         marker = app::FindActiveObject("SpikeMarker");
     }
     ASSERT_NE(marker, nullptr);
-    engine::GameObject* player = app::FindActiveObject("Player");
-    ASSERT_NE(player, nullptr);
-    auto* body = player->GetComponent<engine::CharacterController>();
-    body->SetEnabled(false);
-    player->transform().SetPosition(marker->transform().position());
-    body->SetEnabled(true);
+    Teleport(marker->transform().position());
     RunFor(1.5f);
     EXPECT_EQ(Deaths(), 1);
+}
+
+TEST_F(Level1Survival, AreaTwosPadStartsTheShooterRoundWhoseShootersReachOnlyTheirArena) {
+    EnterArea("level_1", 1);
+    EXPECT_EQ(app::FindActiveObject("SurvivalCanvas"), nullptr);
+    EXPECT_EQ(app::FindActiveObject("Shooter1"), nullptr) << "the shooters wait for the round";
+    Teleport({-2.8f, 0.0f, 45.0f});
+    RunFor(3.0f);
+    ASSERT_NE(app::FindActiveObject("SurvivalCanvas"), nullptr) << "the pad starts the round";
+    EXPECT_NE(app::FindActiveObject("Shooter2"), nullptr);
+    RunFor(19.5f);
+    EXPECT_NE(app::FindActiveObject("SurvivalCanvas"), nullptr) << "23 s from the start: 2 s, then 20 down to -1";
+    RunFor(1.0f);
+    EXPECT_EQ(Deaths(), 0) << "the pad is out of every shooter's reach";
+    EXPECT_EQ(app::FindActiveObject("SurvivalCanvas"), nullptr);
+    EXPECT_EQ(app::FindActiveObject("ShooterArena"), nullptr) << "the end switches the arena's hazards off";
+}
+
+TEST_F(Level1Survival, AShooterRoundKillsAPlayerInsideItsArena) {
+    EnterArea("level_1", 1);
+    Teleport({-2.8f, 0.0f, 45.0f});
+    RunFor(2.5f);
+    Teleport({-16.0f, 0.1f, 45.0f});
+    RunFor(8.0f);
+    EXPECT_GE(Deaths(), 1);
 }
 
 }  // namespace

@@ -32,6 +32,7 @@ void BuildLevel1Scene() {
     level1::BuildStartTrials(player, area1);
     level1::BuildHazards(areas);
     level1::BuildSurvivalRounds(canvas, areas);
+    level1::BuildPatrols(areas);
     level::BuildCorridorRun("level_1", kLevel1Areas);
 }
 
