@@ -68,11 +68,18 @@ Bounds AcrossCorridor(float z0, float z1, float bottom, float top) {
     return {{-kCorridorHalfWidth, bottom, z0}, {kCorridorHalfWidth, top, z1}};
 }
 
-engine::GameObject* BuildCorridor() {
+engine::GameObject* BuildCorridor(const FloorGap* gap) {
     constexpr float w = kCorridorHalfWidth, t = kWallThickness, h = kWallHeight;
     constexpr float south = kCorridorSouth, north = kCorridorNorth;
     engine::GameObject* environment = engine::CreateObject("Environment");
-    SolidBox("Floor", {{-w - t, -1.0f, south - t}, {w + t, 0.0f, north + t}}, "FloorStone", environment);
+    if (gap == nullptr) {
+        SolidBox("Floor", {{-w - t, -1.0f, south - t}, {w + t, 0.0f, north + t}}, "FloorStone", environment);
+    } else {
+        SolidBox("Floor", {{-w - t, -1.0f, south - t}, {w + t, 0.0f, gap->z0}}, "FloorStone", environment);
+        SolidBox("FloorBeyondGap", {{-w - t, -1.0f, gap->z1}, {w + t, 0.0f, north + t}}, "FloorStone", environment);
+        const float b = gap->bridgeHalfWidth;
+        SolidBox("Bridge", {{-b, -1.0f, gap->z0}, {b, 0.0f, gap->z1}}, "BridgeWood", environment);
+    }
     SolidBox("WallWest", {{-w - t, 0.0f, south}, {-w, h, north}}, "WallBrick", environment);
     SolidBox("WallEast", {{w, 0.0f, south}, {w + t, h, north}}, "WallBrick", environment);
     SolidBox("WallSouth", {{-w - t, 0.0f, south - t}, {w + t, h, south}}, "WallBrick", environment);

@@ -31,6 +31,9 @@ inline constexpr float kVolumeTop = 2.0f;
 
 // Content off this distance from the middle line leaves a player walking straight on untouched.
 inline constexpr float kWalkingLineClearance = 2.0f;
+// The middles of the side lanes, between that clearance and the walls.
+inline constexpr float kEastLane = 2.75f;
+inline constexpr float kWestLane = -2.75f;
 
 inline const engine::Vec3 kCorridorStart{0.0f, 0.0f, 0.0f};
 inline const engine::Vec3 kCorridorCameraOffset{0.0f, 8.0f, -8.0f};
@@ -54,8 +57,15 @@ using CorridorAreas = std::array<CorridorArea, kAreaCount>;
 // A box across the corridor from z0 to z1, floor to the walls' top.
 Bounds AcrossCorridor(float z0, float z1, float bottom = 0.0f, float top = kWallHeight);
 
+// A break in the floor from z0 to z1, spanned on the walking line by a bridge.
+struct FloorGap {
+    float z0;
+    float z1;
+    float bridgeHalfWidth;
+};
+
 // Floor and walls under "Environment", which it returns.
-engine::GameObject* BuildCorridor();
+engine::GameObject* BuildCorridor(const FloorGap* gap = nullptr);
 
 // "Area1" to "Area3" with their two groups ("Area<n>Ground", "Area<n>Objects"), in area order.
 std::array<game::AreaTag*, kAreaCount> BuildCorridorAreas();
