@@ -21,13 +21,15 @@ void GroundLavaHookSurvivalArea::OnFirstFrame() {
     BaseSurvivalArea::OnFirstFrame();
     difSettingLength = static_cast<int>(difSetting.size());
     ApplyCurrentStep(difSetting);
-    ChangeRotation();
+    // Without a step there are no waits: the loops would run every frame.
+    if (difSettingLength > 0) ChangeRotation();
 }
 
 void GroundLavaHookSurvivalArea::OnStart() { BaseSurvivalArea::OnStart(); }
 
 void GroundLavaHookSurvivalArea::LogicGameplay() {
     BaseSurvivalArea::LogicGameplay();
+    if (difSettingLength <= 0) return;
     SpawnNewLava();
 }
 

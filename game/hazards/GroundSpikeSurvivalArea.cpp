@@ -27,6 +27,8 @@ void GroundSpikeSurvivalArea::OnStart() {
 
 void GroundSpikeSurvivalArea::LogicGameplay() {
     BaseSurvivalArea::LogicGameplay();
+    // Without a step there is no wave size or delay: a loop would run every frame.
+    if (difSettingLength <= 0) return;
     engine::StartRoutine(*this, SpikeWave());
 }
 

@@ -210,4 +210,16 @@ TEST_F(LavaRound, TheEndDestroysTheBowlAndPivotAndStopsEveryLoop) {
     EXPECT_TRUE(areaObject->activeSelf());
 }
 
+TEST_F(LavaRound, AnAreaWithoutStepsSaysSoAndItsRoundStillEnds) {
+    manager->setTimer = 1;
+    AddArea({});
+    Start();
+    RunFor(2.5f);
+    EXPECT_TRUE(log.Contains("difSetting has no step 0"));
+    EXPECT_EQ(lamps->transform().childCount(), 0) << "no lamp loop without a step";
+    EXPECT_FLOAT_EQ(rotate->rotateSpeed, 0.0f) << "nor a reversal loop";
+    RunFor(2.5f);
+    EXPECT_FALSE(managerObject->activeSelf());
+}
+
 }  // namespace

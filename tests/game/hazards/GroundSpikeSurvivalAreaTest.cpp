@@ -94,7 +94,7 @@ TEST_F(SpikeRound, AnAreaWithoutStepsLogsTheDataErrorAndSpawnsNothing) {
     Start();
     RunFor(6.0f);
     EXPECT_TRUE(log.Contains("difSetting has no step 0"));
-    EXPECT_TRUE(log.Contains("Pool Spawn Spike: 0"));
+    EXPECT_FALSE(log.Contains("Pool Spawn Spike")) << "no wave loop without a step";
     EXPECT_EQ(Active(), 0);
     EXPECT_FALSE(managerObject->activeSelf()) << "the round itself runs to its end";
 }
