@@ -28,25 +28,25 @@ namespace {
 using level::Bounds;
 
 // Area 3's round: its trigger covers the spawn at Checkpoint3, its spikes strike east of the line.
-inline constexpr float kSpikeRoundZ = level::CheckpointZ(2);
-inline constexpr int kSpikeRoundSeconds = 10;
-inline const Bounds kSpikeRoundStart{{-kCorridorHalfWidth, kVolumeFloor, kSpikeRoundZ - 1.0f},
+constexpr float kSpikeRoundZ = level::CheckpointZ(2);
+constexpr int kSpikeRoundSeconds = 10;
+const Bounds kSpikeRoundStart{{-kCorridorHalfWidth, kVolumeFloor, kSpikeRoundZ - 1.0f},
                                      {kCorridorHalfWidth, kVolumeTop, kSpikeRoundZ + 1.0f}};
 // Centres of the strikes; a strike's 0.6-unit box then spans x from 2.1 to 3.4.
-inline const engine::Vec3 kSpikeBoxCentre{2.75f, 0.0f, kSpikeRoundZ + 3.0f};
-inline const engine::Vec3 kSpikeBoxSize{0.7f, 0.0f, 10.0f};
-inline constexpr float kSpikeHalfWidth = 0.3f;
-inline const Bounds kSurvivalGate{{-kCorridorHalfWidth + 0.1f, 0.0f, kSpikeRoundZ + 6.0f},
+const engine::Vec3 kSpikeBoxCentre{2.75f, 0.0f, kSpikeRoundZ + 3.0f};
+const engine::Vec3 kSpikeBoxSize{0.7f, 0.0f, 10.0f};
+constexpr float kSpikeHalfWidth = 0.3f;
+const Bounds kSurvivalGate{{-kCorridorHalfWidth + 0.1f, 0.0f, kSpikeRoundZ + 6.0f},
                                   {-2.5f, kWallHeight, kSpikeRoundZ + 6.3f}};
 
 // Area 2's round: the pad by the west wall, the arena well beyond it. The shooters see 7 units,
 // so from the corridor (more than 8 units from the nearest) none ever fires.
-inline const Bounds kShooterRoundPad{{-kCorridorHalfWidth + 0.1f, kVolumeFloor, 44.0f}, {-2.2f, kVolumeTop, 46.0f}};
-inline const engine::Vec3 kShooterArenaCentre{-16.0f, 0.0f, 45.0f};
-inline constexpr float kShooterRing = 4.0f;
-inline constexpr float kShooterRange = 7.0f;
-inline constexpr int kShooterRoundSeconds = 20;
-inline constexpr int kShooterCount = 8;
+const Bounds kShooterRoundPad{{-kCorridorHalfWidth + 0.1f, kVolumeFloor, 44.0f}, {-2.2f, kVolumeTop, 46.0f}};
+const engine::Vec3 kShooterArenaCentre{-16.0f, 0.0f, 45.0f};
+constexpr float kShooterRing = 4.0f;
+constexpr float kShooterRange = 7.0f;
+constexpr int kShooterRoundSeconds = 20;
+constexpr int kShooterCount = 8;
 
 // A "Player" trigger box over `bounds` on `go`, once only, that calls `hit`.
 template <typename Fn>
@@ -56,21 +56,15 @@ void StartOnPlayerEnter(engine::GameObject& go, const Bounds& bounds, Fn hit) {
     trigger->onTriggerEnter.AddSceneListener([hit](engine::Collider&) mutable { hit(); });
 }
 
-engine::GameObject* Hidden(const std::string& name, engine::GameObject* parent) {
-    engine::GameObject* go = engine::CreateObject(name, parent);
-    go->SetActive(false);
-    return go;
-}
-
 // One spike: a marker, then a killing strike at a random point of `box`, then back to the pool.
 engine::Prefab SpikeTemplate(engine::GameObject* box) {
     const engine::Ref<engine::GameObject> area = box;
     return engine::Prefab{"SurvivalSpike", [area](engine::GameObject* parent) {
                               engine::GameObject* root = engine::CreateObject("SurvivalSpike", parent);
                               auto* strike = root->AddComponent<game::ObstacleLava>();
-                              engine::GameObject* marker = Hidden("SpikeMarker", root);
+                              engine::GameObject* marker = level::Hidden("SpikeMarker", root);
                               marker->AddComponent<engine::MeshRenderer>()->material = "SpikeWarning";
-                              engine::GameObject* spike = Hidden("SpikeStrike", root);
+                              engine::GameObject* spike = level::Hidden("SpikeStrike", root);
                               spike->AddComponent<engine::MeshRenderer>()->material = "SpikeIron";
                               const engine::Vec3 half{kSpikeHalfWidth, 0.75f, kSpikeHalfWidth};
                               level::AddKillingVolume(*spike, {-half, half}, "obstacle_spike");
@@ -93,7 +87,7 @@ struct RoundScreen {
 
 // "SurvivalCanvas" with "SurvivalCountdown": shared by the level's rounds, on only during one.
 RoundScreen BuildRoundScreen(const level::LevelCanvas& levelCanvas) {
-    engine::GameObject* canvas = Hidden("SurvivalCanvas", levelCanvas.root);
+    engine::GameObject* canvas = level::Hidden("SurvivalCanvas", levelCanvas.root);
     engine::GameObject* text = engine::CreateObject("SurvivalCountdown", canvas);
     text->transform().localPosition = {0.0f, 300.0f, 0.0f};
     text->AddComponent<engine::TextColor>();
@@ -169,7 +163,7 @@ void BuildShooterRound(const RoundScreen& screen, engine::GameObject* area2) {
     for (int i = 0; i < kShooterCount; ++i) {
         const float angle = 2.0f * 3.14159265f * static_cast<float>(i) / kShooterCount;
         const engine::Vec3 at = kShooterArenaCentre + engine::Vec3{std::sin(angle), 0.0f, std::cos(angle)} * kShooterRing;
-        engine::GameObject* go = Hidden("Shooter" + std::to_string(i + 1), arena);
+        engine::GameObject* go = level::Hidden(("Shooter" + std::to_string(i + 1)).c_str(), arena);
         go->transform().SetPosition(at + engine::Vec3{0.0f, 1.0f, 0.0f});
         go->transform().LookAt(kShooterArenaCentre + engine::Vec3{0.0f, 1.0f, 0.0f});
         auto* shooter = go->AddComponent<game::HOSTILEShooter>();
