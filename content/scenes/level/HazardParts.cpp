@@ -36,11 +36,16 @@ engine::Prefab BulletTemplate(const std::string& name, const BulletSettings& set
             }};
 }
 
+engine::GameObject* Model(const std::string& name, const std::string& material, engine::GameObject* parent) {
+    engine::GameObject* go = engine::CreateObject(name, parent);
+    go->AddComponent<engine::MeshRenderer>()->material = material;
+    return go;
+}
+
 engine::GameObject* Decoration(const std::string& name, const engine::Vec3& foot, const std::string& material,
                                engine::GameObject* parent) {
-    engine::GameObject* go = engine::CreateObject(name, parent);
+    engine::GameObject* go = Model(name, material, parent);
     go->transform().SetPosition(foot);
-    go->AddComponent<engine::MeshRenderer>()->material = material;
     go->AddComponent<game::DecorationTag>();
     return go;
 }

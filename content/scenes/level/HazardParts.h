@@ -33,6 +33,9 @@ struct BulletSettings {
 };
 engine::Prefab BulletTemplate(const std::string& name, const BulletSettings& settings);
 
+// A drawn part without a collider (a hazard's model, an indicator).
+engine::GameObject* Model(const std::string& name, const std::string& material, engine::GameObject* parent);
+
 // A drawn decoration standing on the floor at `foot` (no collider), tagged for the setting.
 engine::GameObject* Decoration(const std::string& name, const engine::Vec3& foot, const std::string& material,
                                engine::GameObject* parent);

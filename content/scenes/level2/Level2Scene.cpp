@@ -9,14 +9,15 @@ namespace {
 
 constexpr level::CorridorAreas kLevel2Areas = {{
     {"cp_l2_a1", "char_dorek", nullptr},
-    {"cp_l2_a2", "char_tov", nullptr},
-    {"cp_l2_a3", "char_selto", nullptr},
+    {"cp_l2_a2", "char_tov", "skill_flesh_hook"},
+    {"cp_l2_a3", "char_selto", "skill_grappling_hook"},
 }};
 
 }  // namespace
 
 void BuildLevel2Scene() {
-    level::BuildCorridor();
+    const level::FloorGap gaps[] = {level2::kGap};
+    level::BuildCorridor(level::kAreaCount, gaps);
     const auto areas = level::BuildCorridorAreas();
     const level::LevelCanvas canvas = level::BuildLevelCanvas();
     level::BuildCorridorPlayer(canvas, {});
