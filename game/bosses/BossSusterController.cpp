@@ -10,6 +10,7 @@
 #include "engine/support/Time.h"
 #include "engine/tween/Tween.h"
 #include "game/bosses/BossSusterEvent.h"
+#include "game/hazards/HOSTILEShooter.h"
 #include "game/services/CameraShaker.h"
 #include "game/services/UtilityCode.h"
 
@@ -23,6 +24,15 @@ int DrawCount(const engine::Vec2& range) { return engine::Random::CountInRange(r
 
 void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (engine::GameObject* go = object.Get()) go->SetActive(active);
+}
+
+// A count of objects to switch on, cut to the array's length (logged).
+int CutToArray(int amount, std::size_t size, const char* what) {
+    const int available = static_cast<int>(size);
+    if (amount <= available) return amount;
+    Log::Warning("Suster: " + std::to_string(amount) + " " + what + " asked for, only " + std::to_string(available) +
+                 " there");
+    return available;
 }
 
 }  // namespace
@@ -348,17 +358,20 @@ void BossSusterController::FaceTarget() {
 void BossSusterController::SwitchFirst(std::vector<engine::Ref<engine::GameObject>>& objects, int amount,
                                        const char* what) {
     for (const auto& object : objects) SetActive(object, false);
-    const int available = static_cast<int>(objects.size());
-    if (amount > available) {
-        Log::Warning("Suster: " + std::to_string(amount) + " " + what + " asked for, only " + std::to_string(available) +
-                     " there");
-        amount = available;
-    }
+    amount = CutToArray(amount, objects.size(), what);
     for (int i = 0; i < amount; ++i) SetActive(objects[static_cast<std::size_t>(i)], true);
 }
 
 void BossSusterController::StartShooters() {
-    // Filled in with the shooters.
+    for (const auto& shooter : hostileShooters)
+        if (HOSTILEShooter* h = shooter.Get()) h->gameObject().SetActive(false);
+    const int amount = CutToArray(shooterAmount, hostileShooters.size(), "shooters");
+    for (int i = 0; i < amount; ++i) {
+        if (HOSTILEShooter* h = hostileShooters[static_cast<std::size_t>(i)].Get()) {
+            h->shootDelay = attack8DirKnifeSpawnDelay;
+            h->gameObject().SetActive(true);
+        }
+    }
 }
 
 }  // namespace game

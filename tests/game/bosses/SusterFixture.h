@@ -23,6 +23,7 @@
 #include "game/bosses/BossFixture.h"
 #include "game/bosses/BossSusterController.h"
 #include "game/bosses/BossSusterEvent.h"
+#include "game/hazards/HOSTILEShooter.h"
 #include "game/level/InteractBomb.h"
 
 namespace boss_testing {
@@ -62,6 +63,7 @@ inline game::SusterPhaseSetting SusterPhase(float percent, float n1, float n2) {
     s.throwKnifeDelay = {0.0f, 0.0f};
     s.animationState = kThrowState;
     s.attack8DirDuration = {0.2f, 0.2f};
+    s.attack8DirAmount = 2;
     s.landingAoeKnifeAmount = 2;
     s.circularObstacleLayerAmount = 2;
     return s;
@@ -82,12 +84,13 @@ protected:
         world().registry().Register(kSusterArenaScene, 6, [this](engine::Scene&) { BuildSusterArena(); });
     }
 
+    // Returns at the fight's first frame, while the switch to the arena still runs.
     void EnterSusterArena(std::function<void(game::BossSusterController&)> configure = {}) {
+        ASSERT_TRUE(RunUntil([&] { return !gm->IsSwitchingScene(); }, 5.0f)) << "the switch to the last arena ends";
         configureSuster_ = std::move(configure);
         suster = nullptr;
         gm->SwitchScene(kSusterArenaScene);
-        ASSERT_TRUE(RunUntil([&] { return suster != nullptr && suster->hadFirstFrame() && !gm->IsSwitchingScene(); },
-                             5.0f));
+        ASSERT_TRUE(RunUntil([&] { return suster != nullptr && suster->hadFirstFrame(); }, 5.0f));
     }
 
     // The bomb waiting under the bomb spot, if any.
@@ -141,6 +144,8 @@ protected:
     std::vector<engine::Animator*> copyAnims;
     engine::GameObject* eightDirParent = nullptr;
     engine::GameObject* bombSpot = nullptr;
+    std::vector<game::HOSTILEShooter*> shooters;
+    std::vector<int> shots;  // per shooter
     std::vector<engine::GameObject*> burstKnives;
     std::vector<engine::GameObject*> obstacleRings;
     std::vector<Entered> trace;
@@ -178,6 +183,23 @@ private:
             auto* a = engine::CreateObject("Copy" + std::to_string(i + 1), copies)->AddComponent<engine::Animator>();
             a->SetController(kSusterCopyController);
             copyAnims.push_back(a);
+        }
+        // Three shooters, each with its own pool of bullets that stay where they are made.
+        engine::GameObject* shooterParent = engine::CreateObject("Shooters", eightDirParent);
+        shooters.clear();
+        shots.assign(3, 0);
+        for (int i = 0; i < 3; ++i) {
+            engine::GameObject* go = engine::CreateObject("Shooter" + std::to_string(i + 1), shooterParent);
+            go->SetActive(false);
+            auto* shooter = go->AddComponent<game::HOSTILEShooter>();
+            shooter->bulletParent = engine::CreateObject("Bullets" + std::to_string(i + 1));
+            shooter->bulletTemplate = engine::Prefab{"Bullet", [](engine::GameObject* parent) {
+                                                         engine::GameObject* b = engine::CreateObject("Bullet", parent);
+                                                         b->SetActive(false);
+                                                         return b;
+                                                     }};
+            shooter->onShoot.AddSceneListener([this, i] { ++shots[static_cast<std::size_t>(i)]; });
+            shooters.push_back(shooter);
         }
         engine::GameObject* jumpTop = engine::CreateObject("BombLeapTop");
         jumpTop->transform().SetPosition({0.0f, 6.0f, 0.0f});
@@ -236,7 +258,9 @@ private:
         s.speedShrinkDeathWall8Dir = 0.2f;
         s.deathWall8Dir = ring;
         s.attack8DirKnifeParent = eightDirParent;
+        s.shooterParent = shooterParent;
         s.attack8DirKnifeSpawnDelay = {0.5f, 0.5f};
+        for (game::HOSTILEShooter* shooter : shooters) s.hostileShooters.emplace_back(shooter);
         for (engine::Animator* a : copyAnims) s.susterAnims.emplace_back(a);
         s.susterParent = copies;
         s.targetJumpBomb = jumpTop;

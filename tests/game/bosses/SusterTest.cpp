@@ -148,6 +148,41 @@ TEST_F(SusterTest, BedJumpsNeverLandOnTheSpotJustLeftAndFewSpotsStillEndTheAttac
     }
 }
 
+TEST_F(SusterTest, EightDirectionsRaiseTheCopiesInTheShrinkingRingAndSetTheFirstShootersFiring) {
+    EnterSusterArena([](BossSusterController& s) {
+        s.phaseSettings = {SusterPhase(50.0f, 0.0f, 1.0f)};
+        s.phaseSettings[0].attack8DirDuration = {1.0f, 1.0f};
+    });
+    ASSERT_TRUE(RunUntil([&] { return Letters() == "8"; }, 5.0f));
+    EXPECT_TRUE(eightDirParent->activeSelf());
+    EXPECT_TRUE(ring->activeSelf());
+    EXPECT_FLOAT_EQ(ring->transform().localScale.x, 3.0f);
+    EXPECT_EQ(copies->transform().parent(), &ring->transform());
+    EXPECT_NEAR(copies->transform().localPosition.y, -4.0f, 0.05f) << "they rise from below";
+    EXPECT_EQ(copyAnims[0]->currentStateName(), "Walk");
+    for (game::HOSTILEShooter* shooter : shooters) EXPECT_FALSE(shooter->gameObject().activeSelf());
+
+    RunFor(2.1f);
+    EXPECT_NEAR(copies->transform().localPosition.y, 0.0f, 1e-4f) << "risen inside the ring";
+    ASSERT_TRUE(RunUntil([&] { return shooters[0]->gameObject().activeSelf(); }, 1.0f));
+    EXPECT_FLOAT_EQ(ring->transform().localScale.x, 1.0f) << "shrunk first";
+    EXPECT_EQ(copyAnims[1]->currentStateName(), "Idle");
+    EXPECT_TRUE(shooters[1]->gameObject().activeSelf());
+    EXPECT_FALSE(shooters[2]->gameObject().activeSelf()) << "the phase's two shooters";
+    EXPECT_EQ(shooters[0]->shootDelay, (engine::Vec2{0.5f, 0.5f}));
+    RunFor(0.9f);
+    EXPECT_EQ(shots[0], 2) << "a shot every half second";
+    EXPECT_EQ(suster->bossCurrentState, BossState::ATTACKING);
+
+    ASSERT_TRUE(RunUntil([&] { return suster->bossCurrentState != BossState::ATTACKING || Letters().size() > 1; }, 1.0f));
+    EXPECT_FALSE(eightDirParent->activeSelf());
+    EXPECT_EQ(copies->transform().parent(), nullptr);
+    RunFor(0.2f);
+    EXPECT_NEAR(copies->transform().position().y, -4.0f, 1e-4f) << "sunk out of sight";
+    EXPECT_EQ(Letters().substr(0, 2), "8B") << "the bomb follows";
+    EXPECT_TRUE(shooters[0]->gameObject().activeSelf()) << "left on until the next eight-direction attack";
+}
+
 TEST_F(SusterTest, TheBombSetUpPlacesKnivesRingsAndABombAndItsExplosionHurtsTheBossWhoJumpsBack) {
     EnterSusterArena([](BossSusterController& s) { s.phaseSettings = {SusterPhase(50.0f, 0.0f, 0.0f)}; });
     ASSERT_TRUE(RunUntil([&] { return Bomb() != nullptr; }, 5.0f));
@@ -233,17 +268,21 @@ TEST_F(SusterTest, TheKillingBombEndsWithTheHitAfterTheDeathAndNoJumpBack) {
 TEST_F(SusterTest, CountsAboveTheirArraysAreCutAndTheAttackStillEnds) {
     EnterSusterArena([](BossSusterController& s) {
         s.phaseSettings = {SusterPhase(50.0f, 0.0f, 0.0f)};
+        s.phaseSettings[0].attack8DirKnifeDoneNeeded = {1.0f, 1.0f};
+        s.phaseSettings[0].attack8DirAmount = 4;
         s.phaseSettings[0].landingAoeKnifeAmount = 5;
         s.phaseSettings[0].circularObstacleLayerAmount = 7;
     });
-    ASSERT_TRUE(RunUntil([&] { return Bomb() != nullptr; }, 5.0f));
+    ASSERT_TRUE(RunUntil([&] { return Bomb() != nullptr; }, 10.0f));
+    EXPECT_TRUE(log.Contains("4 shooters asked for, only 3 there"));
+    for (game::HOSTILEShooter* shooter : shooters) EXPECT_TRUE(shooter->gameObject().activeSelf());
     EXPECT_EQ(ActiveCount(burstKnives), 3);
     EXPECT_EQ(ActiveCount(obstacleRings), 3);
     EXPECT_TRUE(log.Contains("5 landing-burst knives asked for, only 3 there"));
     EXPECT_TRUE(log.Contains("7 obstacle rings asked for, only 3 there"));
     Bomb()->Interact();
-    ASSERT_TRUE(RunUntil([&] { return Attacks().size() >= 4; }, 5.0f));
-    EXPECT_EQ(Attacks(), "BHJB") << "the fight went on";
+    ASSERT_TRUE(RunUntil([&] { return Attacks().size() >= 5; }, 5.0f));
+    EXPECT_EQ(Attacks(), "8BHJ8") << "the fight went on";
 }
 
 }  // namespace
