@@ -18,6 +18,10 @@ inline constexpr int kSkinShopIndex = 4;
 inline constexpr const char* kLevel1Scene = "SCENE Level 1";
 inline constexpr int kTreasureGalleryIndex = 5;
 
+// Level 1's boss area (its record names it too).
+inline constexpr const char* kBossSusterScene = "SCENE Boss Suster";
+inline constexpr int kBossSusterIndex = 12;
+
 void BuildBaseScene();
 void BuildSkinDatabaseScene();
 void BuildInventoryScene();
