@@ -5,6 +5,7 @@
 #include "content/animation/ControllerNames.h"
 #include "engine/animation/AnimatorControllers.h"
 #include "game/player/PlayerAnimator.h"
+#include "game/player/skills/BaseHookSkill.h"
 
 namespace content::animation {
 namespace {
@@ -17,6 +18,15 @@ constexpr const char* kWalk = "Walk";
 constexpr float kIdleSeconds = 2.0f;
 constexpr float kWalkSeconds = 0.8f;
 constexpr float kDeathSeconds = 1.5f;
+constexpr float kHookPoseSeconds = 0.3f;
+
+// A hook skill's throw: wind-up, pull, and back to standing once the finish has played.
+void AddHookStates(AnimatorController& c) {
+    c.AddState(game::BaseHookSkill::kStartHookState, "PlayerStartHook", kHookPoseSeconds);
+    c.AddState(game::BaseHookSkill::kPullHookState, "PlayerPullHook", kHookPoseSeconds, true);
+    c.AddState(game::BaseHookSkill::kFinishHookState, "PlayerFinishHook", kHookPoseSeconds);
+    c.AddTransition(game::BaseHookSkill::kFinishHookState, kIdle).ExitTime(1.0f);
+}
 
 }  // namespace
 
@@ -33,6 +43,7 @@ void RegisterPlayerAnimatorControllers() {
         const std::string state = game::PlayerAnimator::kDeathStatePrefix + std::to_string(i);
         c.AddState(state, "PlayerDeath" + std::to_string(i), kDeathSeconds);
     }
+    AddHookStates(c);
     engine::AnimatorControllers::Register(std::move(c));
 }
 

@@ -18,6 +18,7 @@ void RegisterScenes(engine::SceneRegistry& registry) {
     registry.Register(game::GameManager::kSkinDatabaseScene, scenes::kSkinDatabaseIndex,
                       [](engine::Scene&) { scenes::BuildSkinDatabaseScene(); });
     registry.Register(scenes::kLevel1Scene, scenes::kLevel1Index, [](engine::Scene&) { scenes::BuildLevel1Scene(); });
+    registry.Register(scenes::kLevel2Scene, scenes::kLevel2Index, [](engine::Scene&) { scenes::BuildLevel2Scene(); });
     registry.Register(game::GameManager::kSkinScene, scenes::kSkinShopIndex,
                       [](engine::Scene&) { scenes::BuildSkinShopScene(); });
     registry.Register(game::GameManager::kWalkthroughScene, scenes::kWalkthroughIndex,
