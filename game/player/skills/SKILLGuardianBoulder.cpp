@@ -5,16 +5,13 @@
 #include "engine/support/Log.h"
 #include "game/player/PlayerAnimator.h"
 #include "game/player/PlayerHealth.h"
+#include "game/player/ObjectVisibility.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/PlayerMovement.h"
 #include "game/services/AudioManager.h"
 
 namespace game {
 namespace {
-
-void SetShown(const engine::Ref<engine::GameObject>& go, bool shown) {
-    if (engine::GameObject* object = go.Get()) object->SetActive(shown);
-}
 
 void PlaySfx(const engine::AudioClip* clip) {
     if (AudioManager* audio = AudioManager::Instance.Get()) audio->PlaySound(clip);
@@ -34,11 +31,11 @@ void SKILLGuardianBoulder::TakeHubParts() {
 
 void SKILLGuardianBoulder::OnUnlockedSkill() {
     isUsed = true;
-    SetShown(rockGauntlet, true);
+    SetVisible(rockGauntlet, true);
 }
 
 void SKILLGuardianBoulder::OnDeactivateSkill() {
-    SetShown(rockGauntlet, false);
+    SetVisible(rockGauntlet, false);
     SKILLBase::OnDeactivateSkill();
 }
 
@@ -58,7 +55,7 @@ void SKILLGuardianBoulder::PutOnArmour() {
     if (playerHealth.Get() == nullptr) TakeHubParts();  // used before its first frame
     PlayerMovement* movement = playerMovement.Get();
     if (runningUses_++ == 0) movementWasOn_ = movement != nullptr && movement->enabled();
-    SetShown(rockArmor, true);
+    SetVisible(rockArmor, true);
     if (const PlayerAnimator* relay = playerAnimator.Get())
         if (engine::Animator* animator = relay->animator.Get()) animator->Play(kArmourState);
     if (PlayerHealth* health = playerHealth.Get()) health->godMode.Hold();
@@ -70,7 +67,7 @@ void SKILLGuardianBoulder::TakeOffArmour() {
     if (--runningUses_ > 0) return;  // a later use still holds it
     runningUses_ = 0;
     if (engine::ParticleEffect* vfx = skillVfx.Get()) vfx->Play();
-    SetShown(rockArmor, false);
+    SetVisible(rockArmor, false);
     if (PlayerMovement* movement = playerMovement.Get(); movement != nullptr && movementWasOn_)
         movement->SetEnabled(true);
 }

@@ -6,6 +6,7 @@
 #include "engine/support/Log.h"
 #include "engine/tween/Tween.h"
 #include "game/player/PlayerAnimator.h"
+#include "game/player/ObjectVisibility.h"
 #include "game/player/PlayerManager.h"
 #include "game/services/AudioManager.h"
 
@@ -15,11 +16,11 @@ void SKILLLeap::OnCreate() { playerManager = GetComponent<PlayerManager>(); }
 
 void SKILLLeap::OnActivateSkill() {
     isUsed = true;
-    if (engine::GameObject* model = skillModel.Get()) model->SetActive(true);
+    SetVisible(skillModel, true);
 }
 
 void SKILLLeap::OnDeactivateSkill() {
-    if (engine::GameObject* model = skillModel.Get()) model->SetActive(false);
+    SetVisible(skillModel, false);
     SKILLBase::OnDeactivateSkill();
 }
 

@@ -3,15 +3,12 @@
 #include "engine/core/Objects.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/support/Time.h"
+#include "game/player/ObjectVisibility.h"
 #include "game/player/PlayerManager.h"
 #include "game/services/AudioManager.h"
 
 namespace game {
 namespace {
-
-void SetShown(const engine::Ref<engine::GameObject>& go, bool shown) {
-    if (engine::GameObject* object = go.Get()) object->SetActive(shown);
-}
 
 void Detach(engine::Transform* t) {
     if (t != nullptr) t->SetParent(nullptr, true);
@@ -39,13 +36,13 @@ void SKILLTimelapse::OnFirstFrame() {
 
 void SKILLTimelapse::OnActivateSkill() {
     SKILLBase::OnActivateSkill();
-    SetShown(timelapseIndicator, true);
-    SetShown(timelapseTrailIndicator, true);
+    SetVisible(timelapseIndicator, true);
+    SetVisible(timelapseTrailIndicator, true);
 }
 
 void SKILLTimelapse::OnDeactivateSkill() {
-    SetShown(timelapseIndicator, false);
-    SetShown(timelapseTrailIndicator, false);
+    SetVisible(timelapseIndicator, false);
+    SetVisible(timelapseTrailIndicator, false);
     SKILLBase::OnDeactivateSkill();
 }
 
