@@ -1,5 +1,6 @@
 #include "content/Content.h"
 #include "content/scenes/SceneNames.h"
+#include "content/scenes/bosssuster/BossSusterScene.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneRegistry.h"
 #include "game/core/GameManager.h"
@@ -27,6 +28,7 @@ void RegisterScenes(engine::SceneRegistry& registry) {
     registry.Register(game::TreasureCollectionSetup::kTreasureGalleryScene, scenes::kTreasureGalleryIndex,
                       [](engine::Scene&) { scenes::BuildTreasureGalleryScene(); });
     registry.Register(scenes::kBossChaseScene, scenes::kBossChaseIndex, [](engine::Scene&) { scenes::BuildBossChaseScene(); });
+    scenes::RegisterBossSusterScene(registry);
 }
 
 }  // namespace content
