@@ -1,6 +1,7 @@
 #include "content/scenes/level/PlayerActions.h"
 
 #include "content/physics/Layers.h"
+#include "content/scenes/level/SkillVisuals.h"
 #include "engine/animation/ParticleEffect.h"
 #include "engine/core/Objects.h"
 #include "engine/core/WeakCallback.h"
@@ -81,6 +82,7 @@ void AddSkills(engine::GameObject& player, const PlayerActionHud& hud, const Pla
     holder->skillLeap = AddSkill<game::SKILLLeap>(player);
     holder->skillGrapplingHook = AddSkill<game::SKILLGrapplingHook>(player);
     AddAimingStick(player, hud);
+    AddSkillVisuals(player, *holder);
     holder->skillCdImage = hud.skillCooldownFill;
     holder->bgskillCdImage = hud.skillIcon;
     holder->joystickSkillIcon = hud.skillJoystickIcon;
