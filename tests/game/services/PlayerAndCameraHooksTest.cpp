@@ -16,6 +16,7 @@
 #include "game/services/PlayerLocator.h"
 #include "game/services/ProjectileBeziere.h"
 #include "game/services/ShakeCameraOnEnable.h"
+#include "game/services/StandInCamera.h"
 #include "support/WorldFixture.h"
 
 using namespace engine;
@@ -30,20 +31,7 @@ public:
     void OnDestroyed() override { game::ServiceHook<game::PlayerLocator>::Clear(this); }
 };
 
-struct ShakeCall {
-    float intensity, amplitude, duration;
-};
-
-// Stands in for the main camera.
-class StandInCamera : public Component, public game::CameraShaker {
-public:
-    std::vector<ShakeCall> shakes;
-    void Shake(float intensity, float amplitude, float duration) override {
-        shakes.push_back({intensity, amplitude, duration});
-    }
-    void OnCreate() override { game::ServiceHook<game::CameraShaker>::Set(this); }
-    void OnDestroyed() override { game::ServiceHook<game::CameraShaker>::Clear(this); }
-};
+using services_testing::StandInCamera;
 
 class PlayerAndCameraHooksTest : public testing_support::WorldFixture {
 protected:
