@@ -212,6 +212,10 @@ engine::Routine BaseBossController::DefeatRoutine() {
     co_await engine::WaitSeconds{kDefeatEndDelay};
     onBossDead.Invoke();
     if (UIManager* ui = UIManager::Instance.Get()) ui->FadeSceneTrans(false, nullptr);
+    LeaveAfterDefeat();
+}
+
+void BaseBossController::LeaveAfterDefeat() {
     if (GameManager* gm = GameManager::Instance.Get()) gm->GoToMenu();
     else Log::Error(BossLabel(*this) + ": no GameManager to go back to the menu");
 }
