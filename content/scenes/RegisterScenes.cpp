@@ -1,5 +1,6 @@
 #include "content/Content.h"
 #include "content/scenes/SceneNames.h"
+#include "content/scenes/bossgenderuwo/GenderuwoArena.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneRegistry.h"
 #include "game/core/GameManager.h"
@@ -26,6 +27,7 @@ void RegisterScenes(engine::SceneRegistry& registry) {
                       [](engine::Scene&) { scenes::BuildWalkthroughScene(); });
     registry.Register(game::TreasureCollectionSetup::kTreasureGalleryScene, scenes::kTreasureGalleryIndex,
                       [](engine::Scene&) { scenes::BuildTreasureGalleryScene(); });
+    scenes::bossgenderuwo::RegisterScenes(registry);
 }
 
 }  // namespace content
