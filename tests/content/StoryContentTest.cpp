@@ -17,6 +17,7 @@
 #include "engine/core/Objects.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/core/records/DialogueGroupSo.h"
 #include "game/core/records/LevelSO.h"
@@ -114,6 +115,34 @@ TEST_F(StoryContentTest, EveryTreasureLiesInItsAreaBesideTheWalkingLineAndEveryL
     std::set<std::string> records;
     for (const game::TreasureSo* t : game::RecordDatabase::Main().All<game::TreasureSo>()) records.insert(t->id);
     EXPECT_EQ(placed, records);
+}
+
+TEST_F(StoryContentTest, TheTenthDeathOpensTheReminderOnTheLevelsPanelAndItsPressesLetThePlayerGo) {
+    game::GameManager::Instance->totalDeathThisCp = 10;
+    EnterArea1("level_2");
+    const game::PlayerManager* player = game::PlayerManager::Instance.Get();
+    ASSERT_NE(player, nullptr);
+    EXPECT_TRUE(player->freezePlayer);
+    EXPECT_TRUE(game::GameManager::Instance->hasShownWTDialogeThisPlaythrough);
+    const auto* text = app::FindActive<engine::Text>("DialogueText", [](engine::Text&) { return true; });
+    ASSERT_NE(text, nullptr) << "the panel is open";
+    EXPECT_EQ(text->text, "I keep failing here...");
+    const auto* speaker = app::FindActive<engine::Text>("DialogueSpeaker", [](engine::Text&) { return true; });
+    ASSERT_NE(speaker, nullptr);
+    EXPECT_EQ(speaker->text, "Borvik");
+
+    const auto press = [] {
+        auto* next = app::FindActive<engine::Button>("DialogueContinue", [](engine::Button& b) { return b.CanBePressed(); });
+        ASSERT_NE(next, nullptr);
+        next->Click();
+    };
+    press();
+    RunFor(3.0f);
+    EXPECT_EQ(text->text, "Maybe the walkthrough can show me the way. Its button is in the corner of the screen.");
+    press();
+    RunFor(0.1f);
+    EXPECT_EQ(app::FindActiveObject("DialoguePanel"), nullptr);
+    EXPECT_FALSE(player->freezePlayer);
 }
 
 // What a cutscene's tracks hide: the player, the level's HUD and the music.
