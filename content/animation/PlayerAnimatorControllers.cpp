@@ -5,6 +5,9 @@
 #include "content/animation/ControllerNames.h"
 #include "engine/animation/AnimatorControllers.h"
 #include "game/player/PlayerAnimator.h"
+#include "game/player/skills/SKILLGuardianBoulder.h"
+#include "game/player/skills/SKILLLeap.h"
+#include "game/player/skills/BaseHookSkill.h"
 
 namespace content::animation {
 namespace {
@@ -17,6 +20,25 @@ constexpr const char* kWalk = "Walk";
 constexpr float kIdleSeconds = 2.0f;
 constexpr float kWalkSeconds = 0.8f;
 constexpr float kDeathSeconds = 1.5f;
+constexpr float kArmourSeconds = 0.5f;
+constexpr float kJumpSeconds = 0.6f;
+constexpr float kHookPoseSeconds = 0.3f;
+
+// A hook skill's throw: wind-up, pull, and back to standing once the finish has played.
+void AddHookStates(AnimatorController& c) {
+    c.AddState(game::BaseHookSkill::kStartHookState, "PlayerStartHook", kHookPoseSeconds);
+    c.AddState(game::BaseHookSkill::kPullHookState, "PlayerPullHook", kHookPoseSeconds, true);
+    c.AddState(game::BaseHookSkill::kFinishHookState, "PlayerFinishHook", kHookPoseSeconds);
+    c.AddTransition(game::BaseHookSkill::kFinishHookState, kIdle).ExitTime(1.0f);
+}
+
+// The armour's pose and the leap's jump, played by the skills; back to standing when they end.
+void AddButtonSkillStates(AnimatorController& c) {
+    c.AddState(game::SKILLGuardianBoulder::kArmourState, "PlayerGuardianBoulder", kArmourSeconds);
+    c.AddTransition(game::SKILLGuardianBoulder::kArmourState, kIdle).ExitTime(1.0f);
+    c.AddState(game::SKILLLeap::kJumpState, "PlayerJump", kJumpSeconds);
+    c.AddTransition(game::SKILLLeap::kJumpState, kIdle).ExitTime(1.0f);
+}
 
 }  // namespace
 
@@ -33,6 +55,8 @@ void RegisterPlayerAnimatorControllers() {
         const std::string state = game::PlayerAnimator::kDeathStatePrefix + std::to_string(i);
         c.AddState(state, "PlayerDeath" + std::to_string(i), kDeathSeconds);
     }
+    AddHookStates(c);
+    AddButtonSkillStates(c);
     engine::AnimatorControllers::Register(std::move(c));
 }
 

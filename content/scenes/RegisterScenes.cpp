@@ -18,6 +18,9 @@ void RegisterScenes(engine::SceneRegistry& registry) {
     registry.Register(game::GameManager::kSkinDatabaseScene, scenes::kSkinDatabaseIndex,
                       [](engine::Scene&) { scenes::BuildSkinDatabaseScene(); });
     registry.Register(scenes::kLevel1Scene, scenes::kLevel1Index, [](engine::Scene&) { scenes::BuildLevel1Scene(); });
+    registry.Register(scenes::kLevel2Scene, scenes::kLevel2Index, [](engine::Scene&) { scenes::BuildLevel2Scene(); });
+    registry.Register(scenes::kLevel3Scene, scenes::kLevel3Index, [](engine::Scene&) { scenes::BuildLevel3Scene(); });
+    registry.Register(scenes::kLevel4Scene, scenes::kLevel4Index, [](engine::Scene&) { scenes::BuildLevel4Scene(); });
     registry.Register(game::GameManager::kSkinScene, scenes::kSkinShopIndex,
                       [](engine::Scene&) { scenes::BuildSkinShopScene(); });
     registry.Register(game::GameManager::kWalkthroughScene, scenes::kWalkthroughIndex,

@@ -17,11 +17,22 @@ inline constexpr int kSkinShopIndex = 4;
 // The scene of level_1 (its record names it too).
 inline constexpr const char* kLevel1Scene = "SCENE Level 1";
 inline constexpr int kTreasureGalleryIndex = 5;
+// The scene of level_2.
+inline constexpr const char* kLevel2Scene = "SCENE Level 2";
+inline constexpr int kLevel2Index = 6;
+// The scenes of level_3 and level_4.
+inline constexpr const char* kLevel3Scene = "SCENE Level 3";
+inline constexpr int kLevel3Index = 13;
+inline constexpr const char* kLevel4Scene = "SCENE Level 4";
+inline constexpr int kLevel4Index = 14;
 
 void BuildBaseScene();
 void BuildSkinDatabaseScene();
 void BuildInventoryScene();
 void BuildLevel1Scene();
+void BuildLevel2Scene();
+void BuildLevel3Scene();
+void BuildLevel4Scene();
 void BuildSkinShopScene();
 void BuildWalkthroughScene();
 void BuildTreasureGalleryScene();

@@ -19,49 +19,23 @@
 #include "game/player/PlayerManager.h"
 #include "game/player/PlayerSkill.h"
 #include "game/player/PlayerTreasureCollect.h"
-#include "support/TempDir.h"
+#include "content/ContentSessionFixture.h"
 
 namespace {
 
-class ContentSession : public ::testing::Test {
-protected:
-    ContentSession() {
-        app::SessionOptions options;
-        options.saveDirectory = save.path();
-        session = std::make_unique<app::Session>(options);
-    }
-    ~ContentSession() override { session->Close(); }
+using content_testing::ContentSession;
 
-    void RunFor(float seconds) { session->Frames(static_cast<int>(seconds / session->frameTime() + 0.5f)); }
-    void Press(const std::string& name) {
-        engine::Button* button = app::FindActive<engine::Button>(name, [](engine::Button& b) { return b.CanBePressed(); });
-        ASSERT_NE(button, nullptr) << name;
-        button->Click();
-    }
-    void EnterLevel1() {
-        RunFor(2.0f);
-        Press("ButtonPlayLevel1");
-        RunFor(3.0f);
-    }
-    static engine::Vec3 PositionOf(const std::string& name) {
-        const engine::GameObject* go = app::FindActiveObject(name);
-        EXPECT_NE(go, nullptr) << name;
-        return go != nullptr ? go->transform().position() : engine::Vec3{0.0f};
-    }
-
-    testing_support::TempDir save{"content"};
-    std::unique_ptr<app::Session> session;
-};
-
-TEST_F(ContentSession, EverySceneHasItsOwnBuildIndexAndTheFirstLevelsRecordNamesARegisteredScene) {
+TEST_F(ContentSession, EverySceneHasItsOwnBuildIndexAndTheBuiltLevelsRecordsNameRegisteredScenes) {
     const engine::SceneRegistry& registry = session->world().registry();
     std::set<int> indices;
     for (const engine::SceneRegistry::Entry& e : registry.Entries())
         EXPECT_TRUE(indices.insert(e.buildIndex).second) << e.name << " shares build index " << e.buildIndex;
 
-    const game::LevelSO* level = game::RecordDatabase::Main().Find<game::LevelSO>("level_1");
-    ASSERT_NE(level, nullptr);
-    EXPECT_NE(registry.Find(level->sceneName), nullptr) << level->sceneName;
+    for (const char* id : {"level_1", "level_2", "level_3", "level_4"}) {
+        const game::LevelSO* level = game::RecordDatabase::Main().Find<game::LevelSO>(id);
+        ASSERT_NE(level, nullptr) << id;
+        EXPECT_NE(registry.Find(level->sceneName), nullptr) << level->sceneName;
+    }
 }
 
 TEST_F(ContentSession, TheBeamOverTheStartIsSeeThroughUntilThePlayerWalksOnAndTheCameraTakesTheRig) {

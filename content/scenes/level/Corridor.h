@@ -1,12 +1,19 @@
 #pragma once
 // The walled corridor levels: a floor and four walls running north (+z) from the start at the
-// origin, three areas with a checkpoint across the corridor at z = 0, 30 and 60, and the goal at
-// z = 90. The level run that streams the areas is built last, once their content stands.
+// origin, areas with a checkpoint across the corridor every 30 units from z = 0 (three of them
+// unless a level says otherwise), and the goal one spacing past the last (z = 90 for three).
+// The level run that streams the areas is built last, once their content stands.
 #include <array>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "content/scenes/level/LevelBlocks.h"
+#include "content/scenes/level/LevelCanvas.h"
+#include "content/scenes/level/PlayerActions.h"
+#include "content/scenes/level/PlayerRig.h"
 #include "engine/core/GameObject.h"
+#include "engine/support/Math.h"
 
 namespace game {
 class AreaTag;
@@ -28,6 +35,9 @@ inline constexpr float kVolumeTop = 2.0f;
 // Content off this distance from the middle line leaves a player walking straight on untouched.
 inline constexpr float kWalkingLineClearance = 2.0f;
 
+inline const engine::Vec3 kCorridorStart{0.0f, 0.0f, 0.0f};
+inline const engine::Vec3 kCorridorCameraOffset{0.0f, 8.0f, -8.0f};
+
 inline constexpr int kAreaCount = 3;
 inline constexpr float kCheckpointSpacing = 30.0f;
 inline constexpr float kBlockerGap = 1.0f;  // the blocker's north face stands 2 units south of its checkpoint
@@ -47,14 +57,29 @@ using CorridorAreas = std::array<CorridorArea, kAreaCount>;
 // A box across the corridor from z0 to z1, floor to the walls' top.
 Bounds AcrossCorridor(float z0, float z1, float bottom = 0.0f, float top = kWallHeight);
 
-// Floor and walls under "Environment", which it returns.
-engine::GameObject* BuildCorridor();
+// The goal's z for a corridor of `areaCount` areas.
+constexpr float CorridorGoalZ(int areaCount) { return CheckpointZ(areaCount); }
+
+// A stretch of the corridor without floor, from `south` to `north`.
+struct FloorGap {
+    float south;
+    float north;
+};
+
+// Floor and walls under "Environment", which it returns; the north wall stands as far past the
+// goal as it does in a corridor of three areas. The floor leaves out the gaps (south to north).
+engine::GameObject* BuildCorridor(int areaCount = kAreaCount, std::span<const FloorGap> gaps = {});
 
 // "Area1" to "Area3" with their two groups ("Area<n>Ground", "Area<n>Objects"), in area order.
 std::array<game::AreaTag*, kAreaCount> BuildCorridorAreas();
+// "Area1" to "Area<count>" the same way.
+std::vector<game::AreaTag*> BuildCorridorAreaList(int count);
 
-// The level run of `levelId`: checkpoints under "Checkpoints", the "Goal" and the lists the run
-// finds in the scene. Built after everything else.
-game::GameplayManager* BuildCorridorRun(const std::string& levelId, const CorridorAreas& areas);
+// The player at the start with its actions and the HUD for them, and the camera rig behind it.
+PlayerRig BuildCorridorPlayer(const LevelCanvas& canvas, const PlayerActionSettings& actions);
+
+// The level run of `levelId`: one checkpoint per entry under "Checkpoints", the "Goal" past the
+// last and the lists the run finds in the scene. Built after everything else.
+game::GameplayManager* BuildCorridorRun(const std::string& levelId, std::span<const CorridorArea> areas);
 
 }  // namespace content::scenes::level

@@ -13,8 +13,6 @@ using level::kVolumeFloor;
 using level::kVolumeTop;
 using level::kWallHeight;
 
-inline const engine::Vec3 kPlayerSpawn{0.0f, 0.0f, 0.0f};
-inline const engine::Vec3 kCameraOffset{0.0f, 8.0f, -8.0f};
 
 // Overhead, where the camera looks down at the start: out of the player's way, in the camera's.
 inline const Bounds kBeam{{-kCorridorHalfWidth, 3.75f, -4.25f}, {kCorridorHalfWidth, 4.25f, -3.75f}};

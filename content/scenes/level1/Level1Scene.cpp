@@ -1,11 +1,8 @@
 // "SCENE Level 1": level_1's corridor, its three areas and its goal.
 #include "content/scenes/Records.h"
 #include "content/scenes/SceneNames.h"
-#include "content/scenes/level/CameraRig.h"
 #include "content/scenes/level/Corridor.h"
 #include "content/scenes/level/LevelCanvas.h"
-#include "content/scenes/level/PlayerActions.h"
-#include "content/scenes/level/PlayerRig.h"
 #include "content/scenes/level1/Level1Layout.h"
 #include "content/scenes/level1/Level1Parts.h"
 #include "game/level/AreaTag.h"
@@ -26,15 +23,14 @@ void BuildLevel1Scene() {
     const auto areas = level::BuildCorridorAreas();
     engine::GameObject* area1 = areas[0]->dynamicObjParent.Get();
     const level::LevelCanvas canvas = level::BuildLevelCanvas();
-    const level::PlayerRig player = level::BuildPlayer(level1::kPlayerSpawn, canvas);
     level::PlayerActionSettings actions;
     actions.testDamage = level1::kTestDamage;
     actions.skill = Rec<game::SkillSo>(level1::kAreaSkill);
-    level::AddPlayerActions(player, level::BuildPlayerActionHud(canvas), actions);
-    level::BuildCameraRig(level1::kPlayerSpawn, level1::kCameraOffset);
+    const level::PlayerRig player = level::BuildCorridorPlayer(canvas, actions);
     level1::BuildTutorial(canvas, area1);
     level1::BuildDoorPuzzle(area1);
     level1::BuildStartTrials(player, area1);
+    level1::BuildHazards(areas);
     level::BuildCorridorRun("level_1", kLevel1Areas);
 }
 
