@@ -23,6 +23,9 @@ namespace {
 using level::Bounds;
 
 constexpr const char* kSkill = "skill_guardian_boulder";
+// Longer than the skill's 8 s cooldown plus one press interval: armour renewed whenever it is
+// ready never lapses.
+constexpr float kArmourSeconds = 8.5f;
 constexpr float kWallHeight = 4.0f;
 constexpr float kWall = 0.5f;
 
@@ -63,6 +66,7 @@ void BuildArenaScene() {
     level::PlayerActionSettings actions;
     actions.skill = Rec<game::SkillSo>(kSkill);
     level::AddPlayerActions(player, level::BuildPlayerActionHud(canvas), actions);
+    if (auto* armour = player.player->GetComponent<game::SKILLGuardianBoulder>()) armour->performTime = kArmourSeconds;
     level::BuildCameraRig(kPlayerSpawn, kCameraOffset);
     BuildBoss();
 
