@@ -2,6 +2,7 @@
 // Genderuwo across it, the level canvas and the camera rig.
 #include "content/scenes/Records.h"
 #include "content/scenes/bossgenderuwo/GenderuwoArena.h"
+#include "content/scenes/level/BossHud.h"
 #include "content/scenes/level/CameraRig.h"
 #include "content/scenes/level/LevelBlocks.h"
 #include "content/scenes/level/LevelCanvas.h"
@@ -62,6 +63,7 @@ game::ITEMCheckpoint* BuildSpawnPoint() {
 void BuildArenaScene() {
     BuildFloorAndWalls();
     const level::LevelCanvas canvas = level::BuildLevelCanvas();
+    level::BuildBossHud(canvas);
     const level::PlayerRig player = level::BuildPlayer(kPlayerSpawn, canvas);
     level::PlayerActionSettings actions;
     actions.skill = Rec<game::SkillSo>(kSkill);
