@@ -108,6 +108,20 @@ TEST_F(GenderuwoTest, AnEmptyAttackListIsLoggedAndTheBossStaysIdle) {
     EXPECT_EQ(log.Count("the phase has no attack to choose"), 1);
 }
 
+TEST_F(GenderuwoTest, AStompLoopCutShortByAHitLeavesTheNextLoopItsWholeLength) {
+    Hold();
+    genderuwo->AttackJumpStompLoop();
+    RunFor(0.5f);
+    genderuwo->TakeDamage(45.0f);  // a countered rock's hit, past the next phase's band
+    EXPECT_EQ(State(), BossGenderuwoController::kHitState);
+    RunFor(3.0f);  // the cut loop's 2 s are over
+    genderuwo->AttackJumpStompLoop();
+    RunFor(1.9f);
+    EXPECT_EQ(State(), BossGenderuwoController::kStompLoopState);
+    RunFor(0.2f);
+    EXPECT_EQ(State(), BossGenderuwoController::kIdleState);
+}
+
 TEST_F(GenderuwoTest, ABossWithoutPhaseSettingsStandsIdleAndLogsIt) {
     withoutPhases = true;
     EnterArena();
