@@ -21,10 +21,11 @@ std::string Text(const CommandLine& line, CommandContext& ctx);
 std::string Scenes(const CommandLine& line, CommandContext& ctx);
 std::string Objects(const CommandLine& line, CommandContext& ctx);
 
-// InputCommands.cpp: keys and the on-screen move control.
+// InputCommands.cpp: keys, the on-screen move control and the skill's aiming stick.
 std::string Key(const CommandLine& line, CommandContext& ctx);
 std::string Tap(const CommandLine& line, CommandContext& ctx);
 std::string Stick(const CommandLine& line, CommandContext& ctx);
+std::string Aim(const CommandLine& line, CommandContext& ctx);
 
 // ReportCommands.cpp: the progress, where things are, the player, the digest of the world.
 std::string State(const CommandLine& line, CommandContext& ctx);

@@ -14,6 +14,7 @@ constexpr std::array kCommands = {
     Command{"player", commands::Player},   Command{"ads", commands::Ads},         Command{"quit", commands::Quit},
     Command{"hold", commands::Hold},       Command{"hash", commands::Hash},
     Command{"enter", commands::Enter},
+    Command{"aim", commands::Aim},
 };
 
 }  // namespace

@@ -9,6 +9,8 @@
 namespace app::commands {
 namespace {
 
+constexpr const char* kAimWidget = "aim";  // the skill's aiming stick
+
 // The key named by the line's first argument; empty, with why, when the line does not name one.
 std::optional<engine::KeyCode> KeyArgument(const CommandLine& line, std::size_t words, const char* usage,
                                            std::string& error) {
@@ -57,6 +59,20 @@ std::string Stick(const CommandLine& line, CommandContext& ctx) {
     if (w.size() != 3 || !ParseNumber(w[1], x) || !ParseNumber(w[2], y) || std::abs(x) > 1 || std::abs(y) > 1)
         return "stick takes two numbers from -1 to 1";
     ctx.session.world().input.widgets["move"] = engine::Vec2(static_cast<float>(x), static_cast<float>(y));
+    return {};
+}
+
+std::string Aim(const CommandLine& line, CommandContext& ctx) {
+    const std::vector<std::string>& w = line.words;
+    auto& widgets = ctx.session.world().input.widgets;
+    if (w.size() == 2 && w[1] == "off") {
+        widgets.erase(kAimWidget);  // the release throws a hook skill
+        return {};
+    }
+    double x = 0, y = 0;
+    if (w.size() != 3 || !ParseNumber(w[1], x) || !ParseNumber(w[2], y) || std::abs(x) > 1 || std::abs(y) > 1)
+        return "aim takes two numbers from -1 to 1, or off";
+    widgets[kAimWidget] = engine::Vec2(static_cast<float>(x), static_cast<float>(y));
     return {};
 }
 

@@ -2,6 +2,7 @@
 #include "content/scenes/SceneNames.h"
 #include "content/scenes/level3/Level3Story.h"
 #include "content/scenes/bossgenderuwo/GenderuwoArena.h"
+#include "content/scenes/bosssuster/BossSusterScene.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneRegistry.h"
 #include "game/core/GameManager.h"
@@ -31,6 +32,7 @@ void RegisterScenes(engine::SceneRegistry& registry) {
     registry.Register(game::TreasureCollectionSetup::kTreasureGalleryScene, scenes::kTreasureGalleryIndex,
                       [](engine::Scene&) { scenes::BuildTreasureGalleryScene(); });
     scenes::bossgenderuwo::RegisterScenes(registry);
+    scenes::RegisterBossSusterScene(registry);
 }
 
 }  // namespace content

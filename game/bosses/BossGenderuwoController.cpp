@@ -131,11 +131,13 @@ void BossGenderuwoController::AttackHandSlam() {
 
 void BossGenderuwoController::AttackJumpStompLoop() {
     SetLooking(false, true);
-    // A trigger left over from a loop that a hit cut short would end this one at once.
+    // A hit cuts a loop short, but not its timer: left alone, that timer's trigger would end
+    // every later loop at once, and with it every ring of rocks that can hurt the boss.
+    engine::StopRoutine(stompLoopEnd_);
     if (engine::Animator* animator = animatorController.Get()) animator->ResetTrigger(kIdleTrigger);
     CrossFade(kStompLoopState, kAttackFade);
     if (engine::GameObject* target = player.Get()) UtilityCode::LookAtYOnly(transform(), target->transform());
-    engine::StartRoutine(*this, StompLoopRoutine(Draw(attackJumpStompLoopAmount)));
+    stompLoopEnd_ = engine::StartRoutine(*this, StompLoopRoutine(Draw(attackJumpStompLoopAmount)));
 }
 
 engine::Routine BossGenderuwoController::StompLoopRoutine(float seconds) {
@@ -146,6 +148,8 @@ engine::Routine BossGenderuwoController::StompLoopRoutine(float seconds) {
 
 void BossGenderuwoController::AttackJumpSmash() {
     SetLooking(false, true);
+    // Likewise a dive left over from a leap that a hit cut short.
+    if (engine::Animator* animator = animatorController.Get()) animator->ResetTrigger(kStompTrigger);
     CrossFade(kJumpState, kAttackFade);
 }
 

@@ -93,6 +93,7 @@ private:
     engine::Routine StompLoopRoutine(float seconds);
     void OnEndingLoaded();
 
+    engine::RoutineHandle stompLoopEnd_;
     bool canAttack = false;  // kept from the design; nothing reads it
     bool reportedNoAttacks_ = false;
 };

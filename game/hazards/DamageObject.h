@@ -7,12 +7,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/Prefab.h"
 #include "game/core/records/LocText.h"
+#include "game/player/PlayerDamager.h"
 
 namespace game {
 
 struct ObstacleSo;
 
-class DamageObject : public engine::Component {
+class DamageObject : public engine::Component, public PlayerDamager {
 public:
     static constexpr float kKillingDamage = 100.0f;
 
@@ -31,7 +32,7 @@ public:
     void OnCreate() override;
 
     // Nothing once the player is dead; god mode and freeze hold the hit off, not the shake.
-    virtual void DamagePlayer();
+    void DamagePlayer() override;
 
     // The text the player's death shows.
     std::string DeathText() const;

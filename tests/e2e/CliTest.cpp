@@ -37,6 +37,8 @@ TEST(CliTest, ABadLineStopsTheRunWithItsNumber) {
         {"key escape sideways\n", "error: line 1: key takes down or up"},
         {"tap nosuchkey\n", "error: line 1: unknown key \"nosuchkey\""},
         {"stick 2 0\n", "error: line 1: stick takes two numbers from -1 to 1"},
+        {"aim 0 1.5\n", "error: line 1: aim takes two numbers from -1 to 1, or off"},
+        {"aim on\n", "error: line 1: aim takes two numbers from -1 to 1, or off"},
         {"wait 0.1\nhold Missing down\n", "error: line 2: no active, interactable control named \"Missing\""},
         {"hold ButtonTurnLeft sideways\n", "error: line 1: hold takes the name of a control and down or up"},
         {"wait 0.1\nwhere Nobody\n", "error: line 2: no active object named \"Nobody\""},

@@ -2,6 +2,7 @@
 // Genderuwo across it, the level canvas and the camera rig.
 #include "content/scenes/Records.h"
 #include "content/scenes/bossgenderuwo/GenderuwoArena.h"
+#include "content/scenes/level/BossHud.h"
 #include "content/scenes/level/CameraRig.h"
 #include "content/scenes/level/LevelBlocks.h"
 #include "content/scenes/level/LevelCanvas.h"
@@ -23,6 +24,9 @@ namespace {
 using level::Bounds;
 
 constexpr const char* kSkill = "skill_guardian_boulder";
+// Longer than the skill's 8 s cooldown plus one press interval: armour renewed whenever it is
+// ready never lapses.
+constexpr float kArmourSeconds = 8.5f;
 constexpr float kWallHeight = 4.0f;
 constexpr float kWall = 0.5f;
 
@@ -59,10 +63,12 @@ game::ITEMCheckpoint* BuildSpawnPoint() {
 void BuildArenaScene() {
     BuildFloorAndWalls();
     const level::LevelCanvas canvas = level::BuildLevelCanvas();
+    level::BuildBossHud(canvas);
     const level::PlayerRig player = level::BuildPlayer(kPlayerSpawn, canvas);
     level::PlayerActionSettings actions;
     actions.skill = Rec<game::SkillSo>(kSkill);
     level::AddPlayerActions(player, level::BuildPlayerActionHud(canvas), actions);
+    if (auto* armour = player.player->GetComponent<game::SKILLGuardianBoulder>()) armour->performTime = kArmourSeconds;
     level::BuildCameraRig(kPlayerSpawn, kCameraOffset);
     BuildBoss();
 

@@ -1,6 +1,7 @@
 #include "content/scenes/level/PlayerActions.h"
 
 #include "content/physics/Layers.h"
+#include "content/scenes/level/HookRig.h"
 #include "content/scenes/level/SkillVisuals.h"
 #include "engine/animation/ParticleEffect.h"
 #include "engine/core/Objects.h"
@@ -81,7 +82,8 @@ void AddSkills(engine::GameObject& player, const PlayerActionHud& hud, const Pla
     holder->skillShamanVision = AddSkill<game::SKILLShamanVision>(player);
     holder->skillLeap = AddSkill<game::SKILLLeap>(player);
     holder->skillGrapplingHook = AddSkill<game::SKILLGrapplingHook>(player);
-    AddAimingStick(player, hud);
+    game::SKILLJoystick* stick = AddAimingStick(player, hud);
+    RigHookSkills(player, hud, *stick, *holder->skillHook.Get(), *holder->skillGrapplingHook.Get());
     AddSkillVisuals(player, *holder);
     holder->skillCdImage = hud.skillCooldownFill;
     holder->bgskillCdImage = hud.skillIcon;

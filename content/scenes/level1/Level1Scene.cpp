@@ -32,6 +32,7 @@ void BuildLevel1Scene() {
     level1::BuildDoorPuzzle(area1);
     level1::BuildStartTrials(player, area1);
     level1::BuildTreasures(areas);
+    level1::BuildHazards(areas);
     level::BuildCorridorRun("level_1", kLevel1Areas);
 }
 

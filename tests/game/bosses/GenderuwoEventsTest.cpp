@@ -19,10 +19,7 @@ using game::Velkarino::BossGenderuwoAnimationEvent;
 
 class GenderuwoEventsTest : public GenderuwoFixture {
 protected:
-    void SetUp() override {
-        GenderuwoFixture::SetUp();
-        Hold();
-    }
+    GenderuwoEventsTest() { holdFromStart = true; }
     // Rocks made since the last call, by name.
     std::vector<engine::GameObject*> NewRocks(const std::string& name) {
         std::vector<engine::GameObject*> found;

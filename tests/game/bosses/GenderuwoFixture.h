@@ -12,6 +12,7 @@
 #include "engine/animation/LookAtAnimator.h"
 #include "engine/animation/ParticleEffect.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/support/Random.h"
 #include "engine/physics/CharacterController.h"
 #include "game/bosses/BossGenderuwoAnimationEvent.h"
 #include "game/bosses/BossGenderuwoController.h"
@@ -65,6 +66,7 @@ inline void RegisterGenderuwoTestMachine() {
 class GenderuwoFixture : public BossFixture {
 protected:
     GenderuwoFixture() {
+        engine::Random::Seed(13);  // the same fight whatever ran before
         RegisterGenderuwoTestMachine();
         world().registry().Register(kTestEndingScene, 40, [this](engine::Scene&) {
             ++endingLoads;
@@ -99,6 +101,8 @@ protected:
         third.attackIndexList = {2};
         third.addAnimSpeed = 0.5f;
         g->bossPhaseSettings = {first, second, third};
+        if (withoutPhases) g->bossPhaseSettings.clear();
+        g->disableAI = holdFromStart;
 
         g->lookAtPlayer = object.AddComponent<game::LookatPlayer>();
         g->lookAtPlayer->transformToLook = &object;
@@ -207,6 +211,8 @@ protected:
     engine::Animator* animator = nullptr;
     game::PlayerHealth* health = nullptr;
     int endingLoads = 0;
+    bool withoutPhases = false;  // the next arena's boss has no phase setting at all
+    bool holdFromStart = false;  // the boss chooses nothing by itself from the start
 };
 
 }  // namespace boss_testing

@@ -108,6 +108,47 @@ TEST_F(GenderuwoTest, AnEmptyAttackListIsLoggedAndTheBossStaysIdle) {
     EXPECT_EQ(log.Count("the phase has no attack to choose"), 1);
 }
 
+TEST_F(GenderuwoTest, AStompLoopCutShortByAHitLeavesTheNextLoopItsWholeLength) {
+    Hold();
+    genderuwo->AttackJumpStompLoop();
+    RunFor(0.5f);
+    genderuwo->TakeDamage(45.0f);  // a countered rock's hit, past the next phase's band
+    EXPECT_EQ(State(), BossGenderuwoController::kHitState);
+    RunFor(3.0f);  // the cut loop's 2 s are over
+    genderuwo->AttackJumpStompLoop();
+    RunFor(1.9f);
+    EXPECT_EQ(State(), BossGenderuwoController::kStompLoopState);
+    RunFor(0.2f);
+    EXPECT_EQ(State(), BossGenderuwoController::kIdleState);
+}
+
+TEST_F(GenderuwoTest, ABossWithoutPhaseSettingsStandsIdleAndLogsIt) {
+    withoutPhases = true;
+    EnterArena();
+    RunFor(4.0f);
+    EXPECT_EQ(genderuwo->bossCurrentState, BossState::IDLE);
+    EXPECT_TRUE(genderuwo->activeAttackIndexList.empty());
+    EXPECT_EQ(log.Count("no phase setting; it fights in one phase"), 1);
+    EXPECT_EQ(log.Count("the phase has no attack; it stays idle"), 1);
+}
+
+TEST_F(GenderuwoTest, EachDebugDigitStartsItsTestAttackOncePerPress) {
+    Hold();
+    genderuwo->useCheatKeyboard = true;
+    genderuwo->nonCounterableAttackChosenAmount = 0;
+    const std::vector<std::pair<engine::KeyCode, std::string>> keys = {
+        {engine::KeyCode::Alpha1, BossGenderuwoController::kGrabThrowState},
+        {engine::KeyCode::Alpha2, BossGenderuwoController::kJumpState},
+        {engine::KeyCode::Alpha3, BossGenderuwoController::kStompLoopState},
+        {engine::KeyCode::Alpha4, BossGenderuwoController::kHandSlamState},
+    };
+    for (const auto& [key, state] : keys) {
+        PressKeys({key});
+        EXPECT_EQ(State(), state);
+    }
+    EXPECT_EQ(genderuwo->nonCounterableAttackChosenAmount, 0) << "test attacks are not chosen ones";
+}
+
 TEST_F(GenderuwoTest, ARockOffAVulnerablePlayerKillsItAndOffAnInvulnerableOneHurtsTheBossOnce) {
     Hold();
     GenderuwoCounterRock* rock = RockAt(60.0f, 25.0f);

@@ -65,9 +65,10 @@ TEST_F(SkillJoystickTest, AFullDeflectionTurnsThePivotAndShiftsItOneUnit) {
 TEST_F(SkillJoystickTest, TheIndicatorTurnsAFractionOfTheRestEachFrameTheShortWayRound) {
     stickSkill->rotationOffset = -90.0f;
     stickSkill->rotationSpeed = 5.0f;
-    pivot->transform().SetEulerAngles({0.0f, 350.0f, 0.0f});
     Aim(0.0f, 1.0f);  // north: yaw 0, 10 degrees away across 360
     Frame();
+    // Set after the frame: without a cancel area shown, the hook puts the pivot back each frame.
+    pivot->transform().SetEulerAngles({0.0f, 350.0f, 0.0f});
     stickSkill->ActivateSkillIndicator();
     const float step = 10.0f * 5.0f * testing_support::kFrame;
     EXPECT_NEAR(stickSkill->currentIndicatorRotation, 350.0f + step, 1e-2f);
@@ -83,7 +84,8 @@ TEST_F(SkillJoystickTest, LettingGoOfTheStickThrowsOnceAndTheCancelAreaIsRemembe
     LetGo();
     Frame();
     EXPECT_EQ(thrown, 1);
-    EXPECT_TRUE(stickSkill->isHoveringCancel) << "the hook reads and clears it";
+    EXPECT_FALSE(stickSkill->isHoveringCancel) << "the hook read and cleared it";
+    EXPECT_FALSE(skills->skillIsCooldown) << "a cancelled throw costs no cooldown";
     Frame(3);
     EXPECT_EQ(thrown, 1);
 }
