@@ -145,6 +145,33 @@ TEST_F(StoryContentTest, TheTenthDeathOpensTheReminderOnTheLevelsPanelAndItsPres
     EXPECT_FALSE(player->freezePlayer);
 }
 
+TEST_F(StoryContentTest, TheHallDialogueMovesItsSpeechCamerasWithTheSpeakersAndSwitchesThemOffAtTheEnd) {
+    EnterArea1("level_3");
+    game::DialogueController* hall = nullptr;
+    for (game::DialogueController* d : engine::FindObjectsOfType<game::DialogueController>(true))
+        if (d->gameObject().name == "HallDialogue") hall = d;
+    ASSERT_NE(hall, nullptr);
+    ASSERT_NE(hall->speechCamRoot.Get(), nullptr);
+    const auto camerasOn = [hall] {
+        std::vector<bool> on;
+        for (const engine::Transform* cam : hall->speechCamRoot->transform().children())
+            on.push_back(cam->gameObject().activeSelf());
+        return on;
+    };
+    hall->StartSpeech();
+    EXPECT_EQ(camerasOn(), (std::vector<bool>{true, false})) << "Borvik speaks first";
+    EXPECT_EQ(hall->LineCount(), 3);
+    RunFor(2.0f);
+    hall->DisplayMessage();
+    EXPECT_EQ(camerasOn(), (std::vector<bool>{false, true}));
+    RunFor(2.0f);
+    hall->DisplayMessage();
+    RunFor(2.0f);
+    hall->DisplayMessage();
+    EXPECT_EQ(camerasOn(), (std::vector<bool>{false, false}));
+    EXPECT_FALSE(game::PlayerManager::Instance->freezePlayer);
+}
+
 // What a cutscene's tracks hide: the player, the level's HUD and the music.
 struct Hidden {
     bool player;
