@@ -5,6 +5,7 @@
 
 #include "content/scenes/Records.h"
 #include "content/scenes/level/CameraRig.h"
+#include "content/scenes/level/LevelDialogues.h"
 #include "content/scenes/level/PlayerActionHud.h"
 #include "engine/core/Objects.h"
 #include "engine/core/WeakCallback.h"
@@ -127,6 +128,7 @@ PlayerRig BuildCorridorPlayer(const LevelCanvas& canvas, const PlayerActionSetti
 game::GameplayManager* BuildCorridorRun(const std::string& levelId, std::span<const CorridorArea> areas) {
     auto* run = engine::CreateObject("GameplayManager")->AddComponent<game::GameplayManager>();
     run->levelSo = Rec<game::LevelSO>(levelId);
+    run->dialogueController = BuildReminderDialogue();
     engine::GameObject* checkpoints = engine::CreateObject("Checkpoints");
     const int count = static_cast<int>(areas.size());
     for (int k = 0; k < count; ++k)

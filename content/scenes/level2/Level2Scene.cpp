@@ -2,6 +2,7 @@
 #include "content/scenes/SceneNames.h"
 #include "content/scenes/level/Corridor.h"
 #include "content/scenes/level2/Level2Parts.h"
+#include "content/scenes/level2/Level2Story.h"
 #include "game/level/AreaTag.h"
 
 namespace content::scenes {
@@ -24,6 +25,7 @@ void BuildLevel2Scene() {
     level2::BuildArea1(*areas[0]);
     level2::BuildArea2(*areas[1]);
     level2::BuildArea3(*areas[2]);
+    level2::BuildTreasures(areas);
     level::BuildCorridorRun("level_2", kLevel2Areas);
 }
 
