@@ -75,6 +75,7 @@ TEST(EnterCommandTest, BadLevelsAndAreasAreErrors) {
         {"enter cp_l1_a1 0\n", "error: line 1: no level \"cp_l1_a1\""},
         {"wait 2\nenter level_1 3\n", "error: line 2: level_1 has no area 3 (its areas are 0 to 2)"},
         {"wait 2\nenter level_1 -1\n", "error: line 2: level_1 has no area -1 (its areas are 0 to 2)"},
+        {"wait 2\nenter level_1 0\nenter level_1 1\n", "error: line 3: an area is already starting"},
     };
     for (const Case& c : cases) {
         const auto r = RunDuskfall({"--save-dir", save.path(), "play"}, c.script);
