@@ -66,6 +66,14 @@ game::ITEMCheckpoint* BuildCheckpoint(int k, int count, const CorridorArea& entr
 
 }  // namespace
 
+Bounds EastLane(float z0, float z1) {
+    return {{kWalkingLineClearance, kVolumeFloor, z0}, {kCorridorHalfWidth - 0.1f, kVolumeTop, z1}};
+}
+
+Bounds WestLane(float z0, float z1) {
+    return {{-kCorridorHalfWidth + 0.1f, kVolumeFloor, z0}, {-kWalkingLineClearance, kVolumeTop, z1}};
+}
+
 Bounds AcrossCorridor(float z0, float z1, float bottom, float top) {
     return {{-kCorridorHalfWidth, bottom, z0}, {kCorridorHalfWidth, top, z1}};
 }

@@ -57,6 +57,11 @@ struct CorridorArea {
 };
 using CorridorAreas = std::array<CorridorArea, kAreaCount>;
 
+// A volume the player walks into, filling a side lane from z0 to z1: from the walking line's
+// clearance to just short of the wall.
+Bounds EastLane(float z0, float z1);
+Bounds WestLane(float z0, float z1);
+
 // A box across the corridor from z0 to z1, floor to the walls' top.
 Bounds AcrossCorridor(float z0, float z1, float bottom = 0.0f, float top = kWallHeight);
 

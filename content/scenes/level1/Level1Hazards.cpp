@@ -15,16 +15,14 @@ namespace content::scenes::level1 {
 namespace {
 
 using level::Bounds;
-using level::kVolumeFloor;
-using level::kVolumeTop;
 
 using level::kEastLane;
 using level::kWestLane;
 using level::Model;
 
-const Bounds kSpikes2{{2.0f, kVolumeFloor, 36.0f}, {3.4f, kVolumeTop, 38.0f}};
+const Bounds kSpikes2 = level::EastLane(36.0f, 38.0f);
 const engine::Vec3 kLantern{kWestLane, 1.5f, 46.0f};
-const Bounds kVenus3{{-3.4f, kVolumeFloor, 68.0f}, {-2.0f, kVolumeTop, 70.0f}};
+const Bounds kVenus3 = level::WestLane(68.0f, 70.0f);
 // Shots run north along the east lane, from the muzzle to about z = 81.
 const engine::Vec3 kLauncher3Muzzle{kEastLane, 1.0f, 63.0f};
 constexpr float kLauncher3Delay = 1.5f;

@@ -15,11 +15,9 @@ namespace content::scenes::level2 {
 namespace {
 
 using level::Bounds;
-using level::kVolumeFloor;
-using level::kVolumeTop;
 
-const Bounds kFlickerSpikes{{2.0f, kVolumeFloor, 8.0f}, {3.4f, kVolumeTop, 10.0f}};
-const Bounds kTrafficLightZone{{-3.4f, kVolumeFloor, 16.0f}, {-2.0f, kVolumeTop, 24.0f}};
+const Bounds kFlickerSpikes = level::EastLane(8.0f, 10.0f);
+const Bounds kTrafficLightZone = level::WestLane(16.0f, 24.0f);
 const engine::Vec3 kTrafficLamp{-3.2f, 2.5f, 25.0f};
 
 void BuildFlickerSpikes(engine::GameObject* area) {

@@ -16,8 +16,6 @@ namespace content::scenes::level2 {
 namespace {
 
 using level::Bounds;
-using level::kVolumeFloor;
-using level::kVolumeTop;
 
 // A creature's body: what touches the player kills.
 constexpr float kBodyHalf = 0.4f;
@@ -27,7 +25,7 @@ const Bounds kBody{{-kBodyHalf, -kBodyHalf, -kBodyHalf}, {kBodyHalf, kBodyHalf, 
 const engine::Vec3 kShooter{3.1f, 1.0f, 36.0f};
 constexpr float kShooterRange = 2.5f;
 const level::BulletSettings kShooterShot{5.0f, 1.0f, 0.15f};
-const Bounds kFollowerWakeZone{{-3.4f, kVolumeFloor, 38.0f}, {-2.0f, kVolumeTop, 46.0f}};
+const Bounds kFollowerWakeZone = level::WestLane(38.0f, 46.0f);
 const engine::Vec3 kFollower{-3.0f, 1.2f, 50.0f};
 const engine::Vec3 kKuyang{3.0f, 1.5f, 52.0f};
 constexpr float kKuyangRange = 2.0f;

@@ -31,7 +31,8 @@ using level::kWestLane;
 using level::Model;
 
 constexpr float kPitFloor = -4.0f;
-const Bounds kPitSpikes{{-level::kCorridorHalfWidth, kPitFloor, kGap.south}, {level::kCorridorHalfWidth, kPitFloor + 1.0f, kGap.north}};
+const Bounds kPitSpikes{{-level::kCorridorHalfWidth, kPitFloor, kGap.south},
+                        {level::kCorridorHalfWidth, kPitFloor + 1.0f, kGap.north}};
 const engine::Vec3 kGrapplePost{kWestLane, 1.0f, 68.0f};
 
 // Strikes land at random in the west lane, 69 to 77.
@@ -61,7 +62,9 @@ constexpr float kFireHalf = 0.4f;
 
 const engine::Vec3 kHiddenTrap{kEastLane, 0.0f, 80.0f};
 
-Bounds Cube(const engine::Vec3& centre, float half) { return {centre - engine::Vec3(half), centre + engine::Vec3(half)}; }
+Bounds Cube(const engine::Vec3& centre, float half) {
+    return {centre - engine::Vec3(half), centre + engine::Vec3(half)};
+}
 
 engine::GameObject* Box(const std::string& name, const engine::Vec3& centre, const engine::Vec3& size,
                         engine::GameObject* parent) {
@@ -74,7 +77,8 @@ engine::GameObject* Box(const std::string& name, const engine::Vec3& centre, con
 void BuildPit(engine::GameObject* area) {
     engine::GameObject* spikes = engine::CreateObject("PitSpikes3", area);
     level::AddKillingVolume(*spikes, kPitSpikes, "obstacle_spike");
-    level::SolidBox("PitFloor3", {{kPitSpikes.min.x, kPitFloor - 1.0f, kGap.south}, {kPitSpikes.max.x, kPitFloor, kGap.north}},
+    level::SolidBox("PitFloor3",
+                    {{kPitSpikes.min.x, kPitFloor - 1.0f, kGap.south}, {kPitSpikes.max.x, kPitFloor, kGap.north}},
                     "FloorStone", area);
     engine::GameObject* post = level::SolidBox("GrapplePost", Cube(kGrapplePost, 0.25f), "PostIron", area);
     post->AddComponent<game::HookableTag>();
@@ -178,7 +182,8 @@ void BuildFallingLamp(engine::GameObject* area) {
     lamp->lampLandIndicator = Model("LampLandIndicator", "WarningGlow", go);
     lamp->lampBreakVfx = Model("LampBreakVfx", "GlassShards", go);
     lamp->lampSpawnPoint = Box("LampSpawnPoint", kLampArea + engine::Vec3(0.0f, 4.0f, 0.0f), engine::Vec3(1.0f), go);
-    lamp->lampLandingPoint = Box("LampLandingPoint", kLampArea + engine::Vec3(0.0f, 0.5f, 0.0f), engine::Vec3(1.0f), go);
+    lamp->lampLandingPoint =
+        Box("LampLandingPoint", kLampArea + engine::Vec3(0.0f, 0.5f, 0.0f), engine::Vec3(1.0f), go);
     lamp->landingLampSpeed = 1.0f;
     engine::GameObject* fire = engine::CreateObject("LampFire", go);
     level::AddKillingVolume(*fire, Cube(kLampArea + engine::Vec3(0.0f, 1.0f, 0.0f), kFireHalf), "obstacle_lava");
