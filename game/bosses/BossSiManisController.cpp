@@ -10,6 +10,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/core/WeakCallback.h"
 #include "game/hazards/ChasingGhost.h"
+#include "game/hazards/DirectedMoveController.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/PlayerSkill.h"
 #include "game/services/AudioManager.h"
@@ -303,7 +304,11 @@ void BossSiManisController::OnRoseLanded() {
     if (obstacleChasingHookTargetObjTemplate) {
         engine::GameObject* target = engine::Instantiate(obstacleChasingHookTargetObjTemplate, obstacleChasingTargetPivot.Get());
         obstacleChasingHookTargetObj = target;
-        if (target != nullptr) target->SetActive(true);
+        if (target != nullptr) {
+            target->SetActive(true);
+            if (auto* mover = target->GetComponentInChildren<DirectedMoveController>())
+                mover->randomMovementSpeed = obstacleChasingHookTargetSpeed;
+        }
     }
 }
 

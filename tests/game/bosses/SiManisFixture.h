@@ -19,6 +19,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "game/bosses/BossSiManisController.h"
 #include "game/bosses/SiManisAnimationEvent.h"
+#include "game/hazards/DirectedMoveController.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/PlayerSkill.h"
 #include "game/player/skills/SKILLHook.h"
@@ -145,7 +146,11 @@ protected:
         boss->obstacleChasingObj = chaser;
         boss->obstacleChasingAgent = agent;
         boss->obstacleChasingTargetPivot = targetPivot;
-        boss->obstacleChasingHookTargetObjTemplate = Template("HookTarget");
+        boss->obstacleChasingHookTargetObjTemplate = engine::Prefab{"HookTarget", [](engine::GameObject* parent) {
+            engine::GameObject* target = engine::CreateObject("HookTarget", parent);
+            target->AddComponent<game::DirectedMoveController>();
+            return target;
+        }};
         configure(*boss);
         bossObject->SetActive(true);
         Frame();

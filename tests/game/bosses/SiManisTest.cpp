@@ -137,6 +137,7 @@ TEST_F(SiManisTest, TheBloodRoseBecomesAChaserAndOnlyItsOwnStopEndsIt) {
     engine::GameObject* target = boss->obstacleChasingHookTargetObj.Get();
     ASSERT_NE(target, nullptr);
     EXPECT_EQ(target->transform().parent(), &targetPivot->transform());
+    EXPECT_EQ(target->GetComponent<game::DirectedMoveController>()->randomMovementSpeed, engine::Vec2(1.0f, 1.0f));
     RunFor(2.0f);
     EXPECT_EQ(boss->bossCurrentState, BossState::ATTACKING) << "the boss waits for the scene";
 
