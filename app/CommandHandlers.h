@@ -36,4 +36,7 @@ std::string Hash(const CommandLine& line, CommandContext& ctx);
 // ServiceCommands.cpp: the stand-in services' outcomes.
 std::string Ads(const CommandLine& line, CommandContext& ctx);
 
+// LevelCommands.cpp: going straight to the menu or to an area of a level.
+std::string Enter(const CommandLine& line, CommandContext& ctx);
+
 }  // namespace app::commands

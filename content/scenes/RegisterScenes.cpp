@@ -1,5 +1,6 @@
 #include "content/Content.h"
 #include "content/scenes/SceneNames.h"
+#include "content/scenes/bosssuster/BossSusterScene.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneRegistry.h"
 #include "game/core/GameManager.h"
@@ -17,12 +18,14 @@ void RegisterScenes(engine::SceneRegistry& registry) {
     registry.Register(game::GameManager::kSkinDatabaseScene, scenes::kSkinDatabaseIndex,
                       [](engine::Scene&) { scenes::BuildSkinDatabaseScene(); });
     registry.Register(scenes::kLevel1Scene, scenes::kLevel1Index, [](engine::Scene&) { scenes::BuildLevel1Scene(); });
+    registry.Register(scenes::kLevel2Scene, scenes::kLevel2Index, [](engine::Scene&) { scenes::BuildLevel2Scene(); });
     registry.Register(game::GameManager::kSkinScene, scenes::kSkinShopIndex,
                       [](engine::Scene&) { scenes::BuildSkinShopScene(); });
     registry.Register(game::GameManager::kWalkthroughScene, scenes::kWalkthroughIndex,
                       [](engine::Scene&) { scenes::BuildWalkthroughScene(); });
     registry.Register(game::TreasureCollectionSetup::kTreasureGalleryScene, scenes::kTreasureGalleryIndex,
                       [](engine::Scene&) { scenes::BuildTreasureGalleryScene(); });
+    scenes::RegisterBossSusterScene(registry);
 }
 
 }  // namespace content

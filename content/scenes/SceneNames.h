@@ -17,11 +17,19 @@ inline constexpr int kSkinShopIndex = 4;
 // The scene of level_1 (its record names it too).
 inline constexpr const char* kLevel1Scene = "SCENE Level 1";
 inline constexpr int kTreasureGalleryIndex = 5;
+// The scene of level_2.
+inline constexpr const char* kLevel2Scene = "SCENE Level 2";
+inline constexpr int kLevel2Index = 6;
+
+// Level 1's boss area (its record names it too).
+inline constexpr const char* kBossSusterScene = "SCENE Boss Suster";
+inline constexpr int kBossSusterIndex = 12;
 
 void BuildBaseScene();
 void BuildSkinDatabaseScene();
 void BuildInventoryScene();
 void BuildLevel1Scene();
+void BuildLevel2Scene();
 void BuildSkinShopScene();
 void BuildWalkthroughScene();
 void BuildTreasureGalleryScene();

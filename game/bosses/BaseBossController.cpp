@@ -7,14 +7,11 @@
 #include "engine/input/Input.h"
 #include "engine/support/Log.h"
 #include "engine/support/Random.h"
-#include "game/core/GameManager.h"
-#include "game/core/records/BossSo.h"
+#include "game/bosses/BossDefeat.h"
 #include "game/level/BossUI.h"
-#include "game/level/GameplayManager.h"
 #include "game/level/GameplayUIManager.h"
 #include "game/player/PlayerManager.h"
 #include "game/services/AudioManager.h"
-#include "game/ui/UIManager.h"
 
 namespace game {
 
@@ -179,41 +176,10 @@ void BaseBossController::TestBossAttackKeyboard() {
 
 void BaseBossController::OnDead() {
     if (bossCurrentState == BossState::DEAD) return;
-    GameManager* gm = GameManager::Instance.Get();
-    PayReward();
-    if (gm != nullptr) {
-        gm->OnBeatBoss();
-        gm->BeatNewBoss(bossData, true);
-    } else {
-        Log::Error(BossLabel(*this) + ": beaten, but there is no GameManager to record it");
-    }
+    PayAndRecordBossDefeat(bossData, BossLabel(*this));
     bossCurrentState = BossState::DEAD;
     if (AudioManager* audio = AudioManager::Instance.Get()) audio->PlayPreviousMusic();
-    engine::StartRoutine(*this, DefeatRoutine());
-}
-
-void BaseBossController::PayReward() {
-    GameManager* gm = GameManager::Instance.Get();
-    GameplayManager* run = GameplayManager::Instance.Get();
-    if (gm == nullptr || run == nullptr) {
-        Log::Error(BossLabel(*this) + ": beaten, but there is no level run to pay the gems");
-        return;
-    }
-    const FloatRange extra = bossData != nullptr ? bossData->extraGemOnBeatBoss : FloatRange{};
-    run->GivePlayerRewardOnGame(gm->defaultRewardGemOnBeatBoss, extra);
-}
-
-engine::Routine BaseBossController::DefeatRoutine() {
-    if (AudioManager* audio = AudioManager::Instance.Get()) audio->PauseMusic(true);
-    if (BossUI* hud = Hud()) hud->FinishBossBattle();
-    co_await engine::WaitSeconds{kDefeatFadeInDelay};
-    if (UIManager* ui = UIManager::Instance.Get()) ui->FadeSceneTrans(true, nullptr);
-    else Log::Warning(BossLabel(*this) + ": no screen fade for the defeat");
-    co_await engine::WaitSeconds{kDefeatEndDelay};
-    onBossDead.Invoke();
-    if (UIManager* ui = UIManager::Instance.Get()) ui->FadeSceneTrans(false, nullptr);
-    if (GameManager* gm = GameManager::Instance.Get()) gm->GoToMenu();
-    else Log::Error(BossLabel(*this) + ": no GameManager to go back to the menu");
+    engine::StartRoutine(*this, BossDefeatExit(&onBossDead, BossLabel(*this)));
 }
 
 }  // namespace game

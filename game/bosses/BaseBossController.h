@@ -19,6 +19,7 @@
 #include "engine/events/Event.h"
 #include "engine/routines/Routine.h"
 #include "engine/support/Math.h"
+#include "game/bosses/BossDefeat.h"
 #include "game/bosses/BossState.h"
 #include "game/bosses/PhaseSetting.h"
 
@@ -31,8 +32,8 @@ class BaseBossController : public engine::Component {
 public:
     // The defeat sequence's waits, in game seconds: from the defeat to the fade-in, and from
     // the fade-in to the defeat event, the fade-out and the way back to the menu.
-    static constexpr float kDefeatFadeInDelay = 6.0f;
-    static constexpr float kDefeatEndDelay = 3.0f;
+    static constexpr float kDefeatFadeInDelay = kBossDefeatFadeInDelay;
+    static constexpr float kDefeatEndDelay = kBossDefeatEndDelay;
 
     // --- fields, in declaration order; designer ones are set by the scene's builder ---
     engine::Ref<engine::Animator> animatorController;  // the boss model's state machine; designer
@@ -129,8 +130,6 @@ protected:
 private:
     void CheckPhaseChange();
     void TestReduceHp(float dmg);
-    void PayReward();
-    engine::Routine DefeatRoutine();
 
     bool canFight_ = true;
     bool reportedNoHud_ = false;

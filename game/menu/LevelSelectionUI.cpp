@@ -1,12 +1,11 @@
 #include "game/menu/LevelSelectionUI.h"
 
 #include <cstddef>
-#include <functional>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "engine/support/Log.h"
 #include "game/core/GameManager.h"
+#include "game/menu/AreaStart.h"
 #include "game/menu/LevelAreaSelectionUI.h"
 #include "game/menu/LevelButtonViewUI.h"
 #include "game/services/UtilityCode.h"
@@ -23,10 +22,6 @@ void CollectSwitchedOn(const engine::GameObject& root, std::vector<engine::Ref<T
     out.clear();
     for (T* c : root.GetComponentsInChildren<T>(false))
         if (c->enabled()) out.emplace_back(c);
-}
-
-void FadeOut() {
-    if (UIManager* ui = UIManager::Instance.Get()) ui->FadeSceneTrans(false, nullptr);
 }
 
 }  // namespace
@@ -115,47 +110,16 @@ void LevelSelectionUI::SelectAreaLogic(std::int32_t areaIndex, const std::string
         Log::Info("LevelSelectionUI: an area is already starting; the press is ignored");
         return;
     }
-    GameManager* gm = GameManager::Instance.Get();
-    if (gm == nullptr) {
-        Log::Warning("LevelSelectionUI: no GameManager to start an area with");
-        return;
-    }
-    if (gm->IsSwitchingScene()) {
-        Log::Info("LevelSelectionUI: a scene switch is running; the press is ignored");
-        return;
-    }
-    if (sceneName.empty() || engine::World::Current().registry().Find(sceneName) == nullptr) {
-        Log::Warning("LevelSelectionUI: scene \"" + sceneName + "\" is not built; nothing starts");
+    startingArea_ = true;
+    // The fade outlives the menu: the screen is reached only through its handle.
+    auto refused = [self = engine::Ref<LevelSelectionUI>(this)] {
+        if (LevelSelectionUI* screen = self.Get()) screen->startingArea_ = false;
+    };
+    if (!StartLevelArea(currentLevelSo, areaIndex, sceneName, levelType, refused)) {
+        startingArea_ = false;
         return;
     }
     currentLevelAreaSelected = areaIndex;
-    gm->currentAreaIndex = areaIndex;
-    gm->currentLevelType = levelType;
-    gm->currentLevelSo = currentLevelSo;
-    startingArea_ = true;
-
-    std::function<void()> switchScene = [self = engine::Ref<LevelSelectionUI>(this), sceneName] {
-        SwitchToArea(self, sceneName);
-    };
-    if (UIManager* ui = UIManager::Instance.Get()) {
-        ui->FadeSceneTrans(true, std::move(switchScene));
-    } else {
-        Log::Info("LevelSelectionUI: no screen layer; switching without a fade");
-        switchScene();
-    }
-}
-
-// Runs from the fade, which outlives the menu: it reaches the screen only through its handle.
-void LevelSelectionUI::SwitchToArea(engine::Ref<LevelSelectionUI> self, std::string sceneName) {
-    GameManager* gm = GameManager::Instance.Get();
-    if (gm == nullptr || gm->IsSwitchingScene()) {
-        // Something else took the scene flow meanwhile; uncover the menu and let it be used again.
-        Log::Warning("LevelSelectionUI: the switch to \"" + sceneName + "\" could not start");
-        FadeOut();
-        if (LevelSelectionUI* screen = self.Get()) screen->startingArea_ = false;
-        return;
-    }
-    gm->SwitchScene(sceneName, FadeOut, false);
 }
 
 }  // namespace game

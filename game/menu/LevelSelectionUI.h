@@ -53,7 +53,6 @@ public:
 private:
     void CloseAllPanels();
     LevelAreaSelectionUI* Panel(std::int32_t index, const char* what) const;
-    static void SwitchToArea(engine::Ref<LevelSelectionUI> self, std::string sceneName);
 
     bool startingArea_ = false;
 };

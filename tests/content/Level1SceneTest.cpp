@@ -25,15 +25,17 @@ namespace {
 
 using content_testing::ContentSession;
 
-TEST_F(ContentSession, EverySceneHasItsOwnBuildIndexAndTheFirstLevelsRecordNamesARegisteredScene) {
+TEST_F(ContentSession, EverySceneHasItsOwnBuildIndexAndTheBuiltLevelsRecordsNameRegisteredScenes) {
     const engine::SceneRegistry& registry = session->world().registry();
     std::set<int> indices;
     for (const engine::SceneRegistry::Entry& e : registry.Entries())
         EXPECT_TRUE(indices.insert(e.buildIndex).second) << e.name << " shares build index " << e.buildIndex;
 
-    const game::LevelSO* level = game::RecordDatabase::Main().Find<game::LevelSO>("level_1");
-    ASSERT_NE(level, nullptr);
-    EXPECT_NE(registry.Find(level->sceneName), nullptr) << level->sceneName;
+    for (const char* id : {"level_1", "level_2"}) {
+        const game::LevelSO* level = game::RecordDatabase::Main().Find<game::LevelSO>(id);
+        ASSERT_NE(level, nullptr) << id;
+        EXPECT_NE(registry.Find(level->sceneName), nullptr) << level->sceneName;
+    }
 }
 
 TEST_F(ContentSession, TheBeamOverTheStartIsSeeThroughUntilThePlayerWalksOnAndTheCameraTakesTheRig) {

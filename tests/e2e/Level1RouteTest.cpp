@@ -116,9 +116,9 @@ TEST(Level1RouteTest, FromTheMenuThroughTheLockedDoorAndARestartThatKeepsTheTuto
 
     const std::vector<std::string> objects = a.Rest();
     EXPECT_TRUE(Lists(objects, "TutorialSign")) << "the finished tutorial's sign stands at the root";
-    EXPECT_FALSE(ListsUnder(objects, "TutorialTrigger")) << "and its trigger is gone";
-    EXPECT_TRUE(Lists(objects, "Door")) << "the reloaded door is locked again";
-    EXPECT_TRUE(Lists(objects, "Key"));
+    EXPECT_FALSE(ListsUnder(objects, "Area1/Area1Objects/TutorialTrigger")) << "and its trigger is gone";
+    EXPECT_TRUE(Lists(objects, "Area1/Area1Objects/Door")) << "the reloaded door is locked again";
+    EXPECT_TRUE(Lists(objects, "Area1/Area1Objects/Key"));
 }
 
 TEST(Level1RouteTest, ThePlayAndReportLinesAreAllTheOutputWithoutTheLog) {

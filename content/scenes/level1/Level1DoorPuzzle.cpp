@@ -9,11 +9,11 @@
 
 namespace content::scenes::level1 {
 
-void BuildDoorPuzzle() {
-    engine::GameObject* door = level::SolidBox("Door", kDoor, "DoorWood");
+void BuildDoorPuzzle(engine::GameObject* area) {
+    engine::GameObject* door = level::SolidBox("Door", kDoor, "DoorWood", area);
 
     // The puzzle finds its use point among its children when it is created.
-    engine::GameObject* puzzleObject = engine::CreateObject("DoorPuzzle");
+    engine::GameObject* puzzleObject = engine::CreateObject("DoorPuzzle", area);
     auto* usePoint = engine::CreateObject("DoorUsePoint", puzzleObject)->AddComponent<game::DoorInteractableObject>();
     level::UseOnWalkIn(*usePoint, kDoorUsePoint);
     auto* puzzle = puzzleObject->AddComponent<game::KeyDoorPuzzle>();
@@ -21,7 +21,7 @@ void BuildDoorPuzzle() {
     usePoint->onInteract.AddSceneListener(engine::WeakCallback(puzzle, &game::KeyDoorPuzzle::OnUpdateProgress));
     puzzle->onUnlocked.AddSceneListener(engine::WeakCallback(door, [door] { door->SetActive(false); }));
 
-    engine::GameObject* keyObject = engine::CreateObject("Key");
+    engine::GameObject* keyObject = engine::CreateObject("Key", area);
     keyObject->AddComponent<engine::MeshRenderer>()->material = "KeyBrass";
     auto* key = keyObject->AddComponent<game::KeyInteractableObject>();
     level::UseOnWalkIn(*key, kKey);

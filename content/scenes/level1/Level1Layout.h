@@ -1,28 +1,22 @@
 #pragma once
 // Where things stand in "SCENE Level 1", area 1 of level_1: a corridor running north (+z) from
 // the player's start at the origin, feet on the floor at y = 0.
+#include "content/scenes/level/Corridor.h"
 #include "content/scenes/level/LevelBlocks.h"
 #include "engine/support/Math.h"
 
 namespace content::scenes::level1 {
 
 using level::Bounds;
+using level::kCorridorHalfWidth;
+using level::kVolumeFloor;
+using level::kVolumeTop;
+using level::kWallHeight;
 
-inline constexpr float kCorridorHalfWidth = 3.5f;  // walls at x = -3.5 and 3.5
-inline constexpr float kCorridorSouth = -10.0f;
-inline constexpr float kCorridorNorth = 95.0f;
-inline constexpr float kWallHeight = 3.0f;
-inline constexpr float kWallThickness = 0.5f;
-
-inline const engine::Vec3 kPlayerSpawn{0.0f, 0.0f, 0.0f};
-inline const engine::Vec3 kCameraOffset{0.0f, 8.0f, -8.0f};
 
 // Overhead, where the camera looks down at the start: out of the player's way, in the camera's.
 inline const Bounds kBeam{{-kCorridorHalfWidth, 3.75f, -4.25f}, {kCorridorHalfWidth, 4.25f, -3.75f}};
 
-// Volumes the player walks into start just above the floor, which they need not hear.
-inline constexpr float kVolumeFloor = 0.05f;
-inline constexpr float kVolumeTop = 2.0f;
 inline const Bounds kTutorialTrigger{{-kCorridorHalfWidth, kVolumeFloor, 3.0f}, {kCorridorHalfWidth, kVolumeTop, 5.0f}};
 inline const engine::Vec3 kTutorialSign{2.5f, 0.0f, 4.0f};
 
@@ -42,11 +36,5 @@ inline constexpr const char* kPickupSkill = "skill_boink";
 // The area's skill, until its checkpoint sets it.
 inline constexpr const char* kAreaSkill = "skill_shaman_vision";
 inline constexpr float kTestDamage = 100.0f;  // the kill volume's hit kills at once
-
-// The level run: three areas, each from its checkpoint (z = 0, 30, 60) on, and the goal past them.
-inline constexpr int kAreaCount = 3;
-inline constexpr float kCheckpointSpacing = 30.0f;
-inline constexpr float kBlockerGap = 1.0f;  // the blocker's north face stands 2 units south of its checkpoint
-inline constexpr float kGoalZ = 90.0f;
 
 }  // namespace content::scenes::level1

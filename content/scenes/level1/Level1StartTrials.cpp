@@ -18,8 +18,9 @@ namespace content::scenes::level1 {
 namespace {
 
 // A 1-unit box standing on the floor at `foot`, on the interactable layer.
-engine::GameObject* UsableBox(const char* name, const engine::Vec3& foot, bool solid, const char* material) {
-    engine::GameObject* go = engine::CreateObject(name);
+engine::GameObject* UsableBox(const char* name, const engine::Vec3& foot, bool solid, const char* material,
+                              engine::GameObject* area) {
+    engine::GameObject* go = engine::CreateObject(name, area);
     go->layer = layers::kInteractable;
     go->transform().SetPosition(foot);
     auto* box = go->AddComponent<engine::BoxCollider>();
@@ -29,16 +30,16 @@ engine::GameObject* UsableBox(const char* name, const engine::Vec3& foot, bool s
     return go;
 }
 
-void BuildKillVolume(game::PlayerHealth* health) {
-    engine::GameObject* go = engine::CreateObject("KillVolume");
+void BuildKillVolume(game::PlayerHealth* health, engine::GameObject* area) {
+    engine::GameObject* go = engine::CreateObject("KillVolume", area);
     game::BaseTrigger* trigger = level::AddTriggerVolume(*go, kKillVolume, {level::kPlayerTag});
     if (health == nullptr) return;
     trigger->onTriggerEnter.AddSceneListener(
         engine::WeakCallback(health, [health](engine::Collider&) { health->TestTakeDamage(); }));
 }
 
-void BuildTreasureChest(game::PlayerTreasureCollect* carrier) {
-    engine::GameObject* chest = UsableBox("TreasureChest", kTreasureChest, true, "ChestWood");
+void BuildTreasureChest(game::PlayerTreasureCollect* carrier, engine::GameObject* area) {
+    engine::GameObject* chest = UsableBox("TreasureChest", kTreasureChest, true, "ChestWood", area);
     auto* usable = chest->AddComponent<game::InteractableObject>();
     usable->objName = "Peti";
     engine::GameObject* model = engine::CreateObject("TreasureModel", chest);
@@ -51,16 +52,16 @@ void BuildTreasureChest(game::PlayerTreasureCollect* carrier) {
         carrier, [carrier, held, record] { carrier->OnCollectTreasure(held.Get(), record); }));
 }
 
-void BuildBankZone(game::PlayerTreasureCollect* carrier) {
-    engine::GameObject* go = engine::CreateObject("BankZone");
+void BuildBankZone(game::PlayerTreasureCollect* carrier, engine::GameObject* area) {
+    engine::GameObject* go = engine::CreateObject("BankZone", area);
     game::BaseTrigger* trigger = level::AddTriggerVolume(*go, kBankZone, {level::kPlayerTag});
     if (carrier == nullptr) return;
     trigger->onTriggerEnter.AddSceneListener(engine::WeakCallback(
         carrier, [carrier](engine::Collider&) { carrier->OnHitCheckpointWithTreasure(); }));
 }
 
-void BuildSkillPickup() {
-    engine::GameObject* go = UsableBox("SkillPickup", kSkillPickup, false, "SkillOrb");
+void BuildSkillPickup(engine::GameObject* area) {
+    engine::GameObject* go = UsableBox("SkillPickup", kSkillPickup, false, "SkillOrb", area);
     auto* pickup = go->AddComponent<game::UnlockSkillInteractableObject>();
     pickup->skillSo = Rec<game::SkillSo>(kPickupSkill);
     // Shown by the skill's own name.
@@ -72,12 +73,12 @@ void BuildSkillPickup() {
 
 }  // namespace
 
-void BuildStartTrials(const level::PlayerRig& player) {
-    BuildKillVolume(player.player->GetComponent<game::PlayerHealth>());
+void BuildStartTrials(const level::PlayerRig& player, engine::GameObject* area) {
+    BuildKillVolume(player.player->GetComponent<game::PlayerHealth>(), area);
     auto* carrier = player.player->GetComponent<game::PlayerTreasureCollect>();
-    BuildTreasureChest(carrier);
-    BuildBankZone(carrier);
-    BuildSkillPickup();
+    BuildTreasureChest(carrier, area);
+    BuildBankZone(carrier, area);
+    BuildSkillPickup(area);
 }
 
 }  // namespace content::scenes::level1

@@ -38,10 +38,10 @@ TutorialPanel BuildPanel(engine::GameObject* canvas) {
 
 }  // namespace
 
-void BuildTutorial(const level::LevelCanvas& canvas) {
+void BuildTutorial(const level::LevelCanvas& canvas, engine::GameObject* area) {
     const TutorialPanel panel = BuildPanel(canvas.root);
 
-    engine::GameObject* go = engine::CreateObject("TutorialTrigger");
+    engine::GameObject* go = engine::CreateObject("TutorialTrigger", area);
     auto* trigger = level::AddTriggerVolume<game::TriggerTutorial>(*go, kTutorialTrigger, {level::kPlayerTag});
     trigger->triggerOnce = true;
     trigger->tutorialId = kMoveTutorialId;

@@ -150,21 +150,27 @@ protected:
     engine::GameObject* player = nullptr;
     bool withHud = true;
 
+    // The in-level canvas with a hidden boss HUD, in the scene being built.
+    void BuildBossHud() {
+        level_testing::LevelCanvas canvas = level_testing::BuildLevelCanvas();
+        auto* bossUi = engine::CreateObject("BossUI", &canvas.manager->gameObject())->AddComponent<game::BossUI>();
+        hud = engine::CreateObject("BossHUD", &bossUi->gameObject());
+        hud->SetActive(false);
+        nameText = engine::CreateObject("BossNameText", hud)->AddComponent<engine::Text>();
+        hpBar = engine::CreateObject("BossHpBar", hud)->AddComponent<engine::Slider>();
+        bossUi->bossHuD = hud;
+        bossUi->bossNameText = nameText;
+        iconImage = engine::CreateObject("BossIcon", hud)->AddComponent<engine::Image>();
+        bossUi->bossIcon = iconImage;
+        bossUi->bossHpBar = hpBar;
+        canvas.manager->bossUi = bossUi;
+    }
+
+    engine::Image* iconImage = nullptr;
+
 private:
     void BuildArena() {
-        if (withHud) {
-            level_testing::LevelCanvas canvas = level_testing::BuildLevelCanvas();
-            auto* bossUi = engine::CreateObject("BossUI", &canvas.manager->gameObject())->AddComponent<game::BossUI>();
-            hud = engine::CreateObject("BossHUD", &bossUi->gameObject());
-            hud->SetActive(false);
-            nameText = engine::CreateObject("BossNameText", hud)->AddComponent<engine::Text>();
-            hpBar = engine::CreateObject("BossHpBar", hud)->AddComponent<engine::Slider>();
-            bossUi->bossHuD = hud;
-            bossUi->bossNameText = nameText;
-            bossUi->bossIcon = engine::CreateObject("BossIcon", hud)->AddComponent<engine::Image>();
-            bossUi->bossHpBar = hpBar;
-            canvas.manager->bossUi = bossUi;
-        }
+        if (withHud) BuildBossHud();
         engine::CreateObject("GameplayManager")->AddComponent<game::GameplayManager>();
         player = engine::CreateObject("Player");
         player->tag = "Player";

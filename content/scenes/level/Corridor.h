@@ -1,0 +1,70 @@
+#pragma once
+// The walled corridor levels: a floor and four walls running north (+z) from the start at the
+// origin, three areas with a checkpoint across the corridor at z = 0, 30 and 60, and the goal at
+// z = 90. The level run that streams the areas is built last, once their content stands.
+#include <array>
+#include <string>
+
+#include "content/scenes/level/LevelBlocks.h"
+#include "content/scenes/level/LevelCanvas.h"
+#include "content/scenes/level/PlayerActions.h"
+#include "content/scenes/level/PlayerRig.h"
+#include "engine/core/GameObject.h"
+#include "engine/support/Math.h"
+
+namespace game {
+class AreaTag;
+class GameplayManager;
+}  // namespace game
+
+namespace content::scenes::level {
+
+inline constexpr float kCorridorHalfWidth = 3.5f;  // walls at x = -3.5 and 3.5
+inline constexpr float kCorridorSouth = -10.0f;
+inline constexpr float kCorridorNorth = 95.0f;
+inline constexpr float kWallHeight = 3.0f;
+inline constexpr float kWallThickness = 0.5f;
+
+// Volumes the player walks into start just above the floor, which they need not hear.
+inline constexpr float kVolumeFloor = 0.05f;
+inline constexpr float kVolumeTop = 2.0f;
+
+// Content off this distance from the middle line leaves a player walking straight on untouched.
+inline constexpr float kWalkingLineClearance = 2.0f;
+
+inline const engine::Vec3 kCorridorStart{0.0f, 0.0f, 0.0f};
+inline const engine::Vec3 kCorridorCameraOffset{0.0f, 8.0f, -8.0f};
+
+inline constexpr int kAreaCount = 3;
+inline constexpr float kCheckpointSpacing = 30.0f;
+inline constexpr float kBlockerGap = 1.0f;  // the blocker's north face stands 2 units south of its checkpoint
+inline constexpr float kGoalZ = 90.0f;
+
+// The z of area k's checkpoint.
+constexpr float CheckpointZ(int k) { return kCheckpointSpacing * static_cast<float>(k); }
+
+// What the checkpoint of one area records and hands the player.
+struct CorridorArea {
+    const char* checkpoint;
+    const char* character;
+    const char* skill;  // null: the area has none
+};
+using CorridorAreas = std::array<CorridorArea, kAreaCount>;
+
+// A box across the corridor from z0 to z1, floor to the walls' top.
+Bounds AcrossCorridor(float z0, float z1, float bottom = 0.0f, float top = kWallHeight);
+
+// Floor and walls under "Environment", which it returns.
+engine::GameObject* BuildCorridor();
+
+// "Area1" to "Area3" with their two groups ("Area<n>Ground", "Area<n>Objects"), in area order.
+std::array<game::AreaTag*, kAreaCount> BuildCorridorAreas();
+
+// The player at the start with its actions and the HUD for them, and the camera rig behind it.
+PlayerRig BuildCorridorPlayer(const LevelCanvas& canvas, const PlayerActionSettings& actions);
+
+// The level run of `levelId`: checkpoints under "Checkpoints", the "Goal" and the lists the run
+// finds in the scene. Built after everything else.
+game::GameplayManager* BuildCorridorRun(const std::string& levelId, const CorridorAreas& areas);
+
+}  // namespace content::scenes::level

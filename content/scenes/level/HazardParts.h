@@ -1,0 +1,40 @@
+#pragma once
+// Building blocks of a level's hazards and dressing: killing volumes bound to a damaging
+// object, pooled bullets, and decorations the decoration setting shows or hides.
+#include <string>
+
+#include "content/scenes/level/LevelBlocks.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
+#include "game/hazards/DamageObject.h"
+
+namespace content::scenes::level {
+
+// A "Player" trigger over `bounds` on `go`, whose touch deals `hazard`'s killing hit.
+void KillOnTouch(engine::GameObject& go, const Bounds& bounds, game::DamageObject& hazard);
+
+const game::ObstacleSo* FindObstacle(const std::string& id);
+
+// On `go` (while the scene or template is built, before its parts are created): the hazard T
+// with the death of obstacle record `obstacleId`, killing on touch over `bounds`.
+template <class T = game::DamageObject>
+T* AddKillingVolume(engine::GameObject& go, const Bounds& bounds, const std::string& obstacleId) {
+    T* hazard = go.AddComponent<T>();
+    hazard->obstacleSo = FindObstacle(obstacleId);
+    KillOnTouch(go, bounds, *hazard);
+    return hazard;
+}
+
+// A pooled shot along its heading, killing with obstacle_bullet on touch.
+struct BulletSettings {
+    float flySpeed = 6.0f;   // units per second
+    float lifeTime = 3.0f;   // seconds
+    float halfSize = 0.15f;  // of its cubic touch box
+};
+engine::Prefab BulletTemplate(const std::string& name, const BulletSettings& settings);
+
+// A drawn decoration standing on the floor at `foot` (no collider), tagged for the setting.
+engine::GameObject* Decoration(const std::string& name, const engine::Vec3& foot, const std::string& material,
+                               engine::GameObject* parent);
+
+}  // namespace content::scenes::level

@@ -1,0 +1,29 @@
+// "SCENE Level 2": level_2's corridor, its three areas and its goal.
+#include "content/scenes/SceneNames.h"
+#include "content/scenes/level/Corridor.h"
+#include "content/scenes/level2/Level2Parts.h"
+#include "game/level/AreaTag.h"
+
+namespace content::scenes {
+namespace {
+
+constexpr level::CorridorAreas kLevel2Areas = {{
+    {"cp_l2_a1", "char_dorek", nullptr},
+    {"cp_l2_a2", "char_tov", nullptr},
+    {"cp_l2_a3", "char_selto", nullptr},
+}};
+
+}  // namespace
+
+void BuildLevel2Scene() {
+    level::BuildCorridor();
+    const auto areas = level::BuildCorridorAreas();
+    const level::LevelCanvas canvas = level::BuildLevelCanvas();
+    level::BuildCorridorPlayer(canvas, {});
+    level2::BuildArea1(*areas[0]);
+    level2::BuildArea2(*areas[1]);
+    level2::BuildArea3(*areas[2]);
+    level::BuildCorridorRun("level_2", kLevel2Areas);
+}
+
+}  // namespace content::scenes
