@@ -31,6 +31,7 @@ void BuildLevel1Scene() {
     level1::BuildDoorPuzzle(area1);
     level1::BuildStartTrials(player, area1);
     level1::BuildHazards(areas);
+    level1::BuildSurvivalRounds(canvas, areas);
     level::BuildCorridorRun("level_1", kLevel1Areas);
 }
 
