@@ -340,12 +340,24 @@ engine::Routine BossSiManisController::FireWaterBucket() {
     co_await engine::WaitSeconds{1.5f};
 
     MoveTo(mainGround, PositionOf(targetMainGroundPosFireWaterBucketAttack, defaultPosMainGround), 0.5f);
+    if (GroundLavaHookSurvivalArea* area = groundLavaHookSurvivalArea.Get()) {
+        area->gameObject().SetActive(true);
+        Show(area->waterBowlObj, true);
+        area->ChangeRotation();
+        area->LogicGameplay();
+        area->SetWaterBowlRange();
+    }
     co_await engine::WaitSeconds{UtilityCode::GetRandomNumberVector2(fireBucketWaterAttackDuration)};
 
     MoveTo(mainGround, defaultPosMainGround, 0.5f);
     co_await engine::WaitSeconds{0.5f};
 
     Show(circularGround, false);
+    if (GroundLavaHookSurvivalArea* area = groundLavaHookSurvivalArea.Get()) {
+        area->gameObject().SetActive(false);
+        if (engine::GameObject* lamps = area->obstacleParent.Get())
+            for (engine::Transform* lamp : lamps->transform().children()) lamp->gameObject().SetActive(false);
+    }
     FlyTo(defaultPosSiManis, 1.0f, true);
     PlayBoss(kFlyAwayState);
 }

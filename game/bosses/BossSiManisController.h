@@ -19,6 +19,7 @@
 #include "engine/support/Math.h"
 #include "game/bosses/BaseBossController.h"
 #include "game/bosses/SiManisPhaseSetting.h"
+#include "game/hazards/GroundLavaHookSurvivalArea.h"
 #include "game/services/ConstantMotion.h"
 #include "game/services/FacingBehaviours.h"
 
@@ -68,6 +69,7 @@ public:
     engine::Ref<engine::GameObject> electrocutedExplosionVfx;
     engine::Ref<engine::GameObject> bloodRoseStopperVfx;
     engine::Ref<engine::ParticleEffect> bodyTrailVfx;
+    engine::Ref<GroundLavaHookSurvivalArea> groundLavaHookSurvivalArea;  // run by the fire and water bucket
     engine::Ref<engine::GameObject> circularGround;  // shown only in the fire and water bucket
     engine::Ref<engine::GameObject> targetMainGroundPosFireWaterBucketAttack;
     engine::Ref<engine::GameObject> targetPosSiManis;

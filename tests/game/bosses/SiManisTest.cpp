@@ -159,6 +159,15 @@ TEST_F(SiManisTest, TheFireAndWaterBucketMovesTheGroundAwayAndBackThenTheBossFli
     boss->defaultPosMainGround = ground->transform().position();
     boss->targetMainGroundPosFireWaterBucketAttack = away;
     boss->targetPosSiManis = aside;
+    engine::GameObject* areaObject = engine::CreateObject("LavaHookArea");
+    areaObject->SetActive(false);
+    auto* area = areaObject->AddComponent<game::GroundLavaHookSurvivalArea>();
+    engine::GameObject* lamps = engine::CreateObject("Lamps", areaObject);
+    engine::GameObject* lamp = engine::CreateObject("Lamp", lamps);
+    area->obstacleParent = lamps;
+    area->waterBowlObj = engine::CreateObject("WaterBowl", areaObject);
+    area->waterBowlObj->SetActive(false);
+    boss->groundLavaHookSurvivalArea = area;
     RunFor(1.0f);  // home from the start
     boss->bossCurrentState = BossState::ATTACKING;
     boss->AttackFireWaterBucket();
@@ -166,9 +175,13 @@ TEST_F(SiManisTest, TheFireAndWaterBucketMovesTheGroundAwayAndBackThenTheBossFli
     RunFor(3.5f);  // 1 s flight, 1.5 s laugh, the ground's 0.5 s move and a little
     EXPECT_LT(glm::distance(bossObject->transform().position(), aside->transform().position()), 1e-3f);
     EXPECT_LT(glm::distance(ground->transform().position(), away->transform().position()), 1e-3f);
+    EXPECT_TRUE(areaObject->activeSelf()) << "the survival area runs";
+    EXPECT_TRUE(area->waterBowlObj->activeSelf());
     RunFor(1.5f);  // the 2 s run ends and the ground comes back
     EXPECT_LT(glm::length(ground->transform().position()), 1e-3f);
     EXPECT_FALSE(ring->activeSelf());
+    EXPECT_FALSE(areaObject->activeSelf());
+    EXPECT_FALSE(lamp->activeSelf()) << "its lamps are put away";
     ASSERT_TRUE(RunUntil([&] { return boss->bossCurrentState == BossState::IDLE; }, 2.0f));
     EXPECT_LT(glm::distance(bossObject->transform().position(), home->transform().position()), 1e-3f);
 }

@@ -103,7 +103,9 @@ TEST_F(SusterTest, ThrowsWaitWholeSecondsAndEachThrowsOneKnifeAtThePlayer) {
         EXPECT_NEAR(throws[2] - throws[1], c.gap, 1e-4);
         // A clip replayed on the very next frame restarts before it reaches its throw, so only
         // throws a clip's length apart each leave a knife.
-        if (c.gap >= 1.0) EXPECT_EQ(knivesBuilt, static_cast<int>(throws.size())) << "a knife each";
+        if (c.gap >= 1.0) {
+            EXPECT_EQ(knivesBuilt, static_cast<int>(throws.size())) << "a knife each";
+        }
         // The boss turned toward the player (to the south) for its throws.
         const engine::Vec3 toPlayer = player->transform().position() - suster->transform().position();
         EXPECT_GT(glm::dot(glm::normalize(glm::vec2(toPlayer.x, toPlayer.z)),
