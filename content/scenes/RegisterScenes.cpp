@@ -1,5 +1,6 @@
 #include "content/Content.h"
 #include "content/scenes/SceneNames.h"
+#include "content/scenes/bosssimanis/BossSiManisScene.h"
 #include "content/scenes/bosssuster/BossSusterScene.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneRegistry.h"
@@ -26,6 +27,7 @@ void RegisterScenes(engine::SceneRegistry& registry) {
     registry.Register(game::TreasureCollectionSetup::kTreasureGalleryScene, scenes::kTreasureGalleryIndex,
                       [](engine::Scene&) { scenes::BuildTreasureGalleryScene(); });
     scenes::RegisterBossSusterScene(registry);
+    scenes::RegisterBossSiManisScene(registry);
 }
 
 }  // namespace content

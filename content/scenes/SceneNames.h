@@ -24,6 +24,9 @@ inline constexpr int kLevel2Index = 6;
 // Level 1's boss area (its record names it too).
 inline constexpr const char* kBossSusterScene = "SCENE Boss Suster";
 inline constexpr int kBossSusterIndex = 12;
+// Level 2's boss area (its record names it too).
+inline constexpr const char* kBossSiManisScene = "SCENE Boss Si Manis";
+inline constexpr int kBossSiManisIndex = 10;
 
 void BuildBaseScene();
 void BuildSkinDatabaseScene();
