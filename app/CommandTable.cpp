@@ -12,7 +12,9 @@ constexpr std::array kCommands = {
     Command{"objects", commands::Objects}, Command{"key", commands::Key},         Command{"tap", commands::Tap},
     Command{"stick", commands::Stick},     Command{"state", commands::State},     Command{"where", commands::Where},
     Command{"player", commands::Player},   Command{"ads", commands::Ads},         Command{"quit", commands::Quit},
-    Command{"hold", commands::Hold},       Command{"hash", commands::Hash},       Command{"enter", commands::Enter},
+    Command{"hold", commands::Hold},
+    Command{"hash", commands::Hash},
+    Command{"enter", commands::Enter},
     Command{"aim", commands::Aim},
 };
 

@@ -1,11 +1,14 @@
 #include "content/animation/PlayerAnimatorControllers.h"
 
 #include <string>
+#include <tuple>
 
 #include "content/animation/ControllerNames.h"
 #include "engine/animation/AnimatorControllers.h"
 #include "game/player/PlayerAnimator.h"
 #include "game/player/skills/BaseHookSkill.h"
+#include "game/player/skills/SKILLGuardianBoulder.h"
+#include "game/player/skills/SKILLLeap.h"
 
 namespace content::animation {
 namespace {
@@ -27,6 +30,8 @@ void AddHookStates(AnimatorController& c) {
     c.AddState(game::BaseHookSkill::kFinishHookState, "PlayerFinishHook", kHookPoseSeconds);
     c.AddTransition(game::BaseHookSkill::kFinishHookState, kIdle).ExitTime(1.0f);
 }
+constexpr float kArmourSeconds = 0.5f;
+constexpr float kJumpSeconds = 0.6f;
 
 }  // namespace
 
@@ -38,6 +43,12 @@ void RegisterPlayerAnimatorControllers() {
     c.AddState(kWalk, "PlayerWalk", kWalkSeconds, true);
     c.AddTransition(kIdle, kWalk).When(kIdle, AnimatorConditionMode::IfNot);
     c.AddTransition(kWalk, kIdle).When(kIdle, AnimatorConditionMode::If);
+    // Played by the skills; back to standing when they end.
+    for (const auto& [state, clip, seconds] : {std::tuple{game::SKILLGuardianBoulder::kArmourState, "PlayerGuardianBoulder", kArmourSeconds},
+                                               std::tuple{game::SKILLLeap::kJumpState, "PlayerJump", kJumpSeconds}}) {
+        c.AddState(state, clip, seconds);
+        c.AddTransition(state, kIdle).ExitTime(1.0f);
+    }
     // Played at once by the relay and never left: the level reloads after a death.
     for (int i = 1; i <= game::PlayerAnimator::kDeathStates; ++i) {
         const std::string state = game::PlayerAnimator::kDeathStatePrefix + std::to_string(i);

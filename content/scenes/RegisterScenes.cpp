@@ -20,6 +20,8 @@ void RegisterScenes(engine::SceneRegistry& registry) {
                       [](engine::Scene&) { scenes::BuildSkinDatabaseScene(); });
     registry.Register(scenes::kLevel1Scene, scenes::kLevel1Index, [](engine::Scene&) { scenes::BuildLevel1Scene(); });
     registry.Register(scenes::kLevel2Scene, scenes::kLevel2Index, [](engine::Scene&) { scenes::BuildLevel2Scene(); });
+    registry.Register(scenes::kLevel3Scene, scenes::kLevel3Index, [](engine::Scene&) { scenes::BuildLevel3Scene(); });
+    registry.Register(scenes::kLevel4Scene, scenes::kLevel4Index, [](engine::Scene&) { scenes::BuildLevel4Scene(); });
     registry.Register(game::GameManager::kSkinScene, scenes::kSkinShopIndex,
                       [](engine::Scene&) { scenes::BuildSkinShopScene(); });
     registry.Register(game::GameManager::kWalkthroughScene, scenes::kWalkthroughIndex,
@@ -28,6 +30,7 @@ void RegisterScenes(engine::SceneRegistry& registry) {
                       [](engine::Scene&) { scenes::BuildTreasureGalleryScene(); });
     scenes::RegisterBossSusterScene(registry);
     scenes::RegisterBossSiManisScene(registry);
+    registry.Register(scenes::kBossChaseScene, scenes::kBossChaseIndex, [](engine::Scene&) { scenes::BuildBossChaseScene(); });
 }
 
 }  // namespace content

@@ -20,6 +20,11 @@ inline constexpr int kTreasureGalleryIndex = 5;
 // The scene of level_2.
 inline constexpr const char* kLevel2Scene = "SCENE Level 2";
 inline constexpr int kLevel2Index = 6;
+// The scenes of level_3 and level_4.
+inline constexpr const char* kLevel3Scene = "SCENE Level 3";
+inline constexpr int kLevel3Index = 13;
+inline constexpr const char* kLevel4Scene = "SCENE Level 4";
+inline constexpr int kLevel4Index = 14;
 
 // Level 1's boss area (its record names it too).
 inline constexpr const char* kBossSusterScene = "SCENE Boss Suster";
@@ -33,9 +38,15 @@ void BuildSkinDatabaseScene();
 void BuildInventoryScene();
 void BuildLevel1Scene();
 void BuildLevel2Scene();
+void BuildLevel3Scene();
+void BuildLevel4Scene();
 void BuildSkinShopScene();
 void BuildWalkthroughScene();
 void BuildTreasureGalleryScene();
+// The chase boss area of level_3.
+inline constexpr const char* kBossChaseScene = "SCENE Boss Chase";
+inline constexpr int kBossChaseIndex = 15;
+void BuildBossChaseScene();
 // The treasures' model templates, by the names their records give.
 void RegisterTreasureModels();
 

@@ -5,10 +5,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/routines/Routine.h"
+#include "game/player/skills/UnseenRevealable.h"
 
 namespace game {
 
-class UnseenObject : public engine::Component {
+class UnseenObject : public engine::Component, public UnseenRevealable {
 public:
     static constexpr float kRevealSeconds = 2.0f;
     static constexpr const char* kUnseenLayer = "Unseen";
@@ -18,7 +19,7 @@ public:
 
     // True hides the model; false shows it and hides it again 2 s later. A second reveal
     // within the 2 s does not extend the first one's hiding.
-    void SetUnseenGo(bool unseen);
+    void SetUnseenGo(bool unseen) override;
     // True puts the object and all below it on "Unseen"; false on "Default", back 2 s later.
     void SetUnseenLayer(bool unseen);
 

@@ -29,11 +29,13 @@ using engine::Time;
 
 namespace {
 
-// Every component of type T in the open scenes, inactive ones included, in hierarchy order.
+// Every component of type T in `scene`, inactive ones included, in hierarchy order. A level
+// entered from itself is built while the old copy still stands; its parts are not ours.
 template <class T>
-void FillFromScenes(std::vector<engine::Ref<T>>& list) {
+void FillFromScene(std::vector<engine::Ref<T>>& list, const engine::Scene* scene) {
     list.clear();
-    for (T* found : engine::FindObjectsOfType<T>(true)) list.push_back(found);
+    for (T* found : engine::FindObjectsOfType<T>(true))
+        if (found->gameObject().scene() == scene) list.push_back(found);
 }
 
 bool IsPaused() {
@@ -309,13 +311,14 @@ engine::Routine GameplayManager::HitLagRoutine(float duration, float previousSca
     Time::timeScale = 1.0f;
 }
 
-void GameplayManager::FindAllAreas() { FillFromScenes(areaTags); }
+void GameplayManager::FindAllAreas() { FillFromScene(areaTags, gameObject().scene()); }
 
-void GameplayManager::FindAllTreasures() { FillFromScenes(treasureInteractables); }
+void GameplayManager::FindAllTreasures() { FillFromScene(treasureInteractables, gameObject().scene()); }
 
 void GameplayManager::FindAllDecorationParent() {
     decorationsGo.clear();
-    for (DecorationTag* tag : engine::FindObjectsOfType<DecorationTag>(true)) decorationsGo.push_back(&tag->gameObject());
+    for (DecorationTag* tag : engine::FindObjectsOfType<DecorationTag>(true))
+        if (tag->gameObject().scene() == gameObject().scene()) decorationsGo.push_back(&tag->gameObject());
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
 #include "engine/routines/Routine.h"
+#include "game/player/GodMode.h"
 #include "game/player/PlayerHealthState.h"
 
 namespace game {
@@ -23,7 +24,7 @@ public:
     static constexpr float kRestartDelay = 2.0f;  // seconds of game time from death to reload
 
     float setHealth = kFullHealth;  // health at the first frame; 0 or less reads as full (logged)
-    bool godMode = false;           // no damage, and health never counts as spent
+    GodMode godMode;                // no damage, and health never counts as spent
     float currentHealth = kFullHealth;
     bool isDead = false;
     float dmgTestFloatAmount = 15.0f;  // what the two designer operations use

@@ -31,7 +31,7 @@ TEST_F(ContentSession, EverySceneHasItsOwnBuildIndexAndTheBuiltLevelsRecordsName
     for (const engine::SceneRegistry::Entry& e : registry.Entries())
         EXPECT_TRUE(indices.insert(e.buildIndex).second) << e.name << " shares build index " << e.buildIndex;
 
-    for (const char* id : {"level_1", "level_2"}) {
+    for (const char* id : {"level_1", "level_2", "level_3", "level_4"}) {
         const game::LevelSO* level = game::RecordDatabase::Main().Find<game::LevelSO>(id);
         ASSERT_NE(level, nullptr) << id;
         EXPECT_NE(registry.Find(level->sceneName), nullptr) << level->sceneName;

@@ -42,6 +42,12 @@ std::optional<nlohmann::json> Parsed(const fs::path& file) {
     return j;
 }
 
+// "GEM" of the save on disk now, or -1 while there is none that parses.
+std::int64_t GemsOnDisk(const fs::path& dir) {
+    const auto seen = Parsed(dir / "save.json");
+    return seen && seen->is_object() ? seen->value("GEM", std::int64_t{-1}) : -1;
+}
+
 bool HasCorruptCopy(const fs::path& dir) {
     for (const auto& entry : fs::directory_iterator(dir))
         if (entry.path().filename().string().rfind("save.json.corrupt", 0) == 0) return true;
@@ -54,8 +60,12 @@ TEST(KillTest, AKillAtAnyMomentKeepsTheLastWrittenProgressReadable) {
     TempDir save;
     const fs::path dir = save.path();
     std::mt19937 draws(20261230);  // the moments of the kills, the same every run
-    std::uniform_int_distribution<int> killAfterMs(5, 150);
+    std::uniform_int_distribution<int> killAfterMs(0, 250);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(40);
+    // How long a start takes to its first payment on this machine (a loaded one is slow):
+    // measured by the first run, which is killed only once it has paid, so every later kill
+    // falls somewhere from just before the first payment to several payments in.
+    std::chrono::milliseconds toFirstPayment{0};
 
     std::int64_t lastOnDisk = -1;  // "GEM" of the newest write seen complete on disk
     int kills = 0;
@@ -67,13 +77,19 @@ TEST(KillTest, AKillAtAnyMomentKeepsTheLastWrittenProgressReadable) {
             RunningDuskfall game({"--fps", "5", "--save-dir", dir.string(), "play"});
             ASSERT_TRUE(game.started());
             game.Send(GemChainLoop(chainStep, 200));
-            std::this_thread::sleep_for(std::chrono::milliseconds(killAfterMs(draws)));
+            const auto started = std::chrono::steady_clock::now();
+            if (kills == 0) {
+                while (GemsOnDisk(dir) <= 100 && game.Alive() && std::chrono::steady_clock::now() < deadline)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                toFirstPayment = std::chrono::duration_cast<std::chrono::milliseconds>(
+                    std::chrono::steady_clock::now() - started);
+            }
+            std::this_thread::sleep_for(toFirstPayment * 3 / 4 + std::chrono::milliseconds(killAfterMs(draws)));
             if (!game.Alive()) {
                 const auto ended = game.Finish();
                 FAIL() << "the run ended before its kill (status " << ended.status << "): " << ended.err;
             }
-            if (const auto seen = Parsed(dir / "save.json"); seen && seen->is_object() && seen->contains("GEM"))
-                lastOnDisk = std::max(lastOnDisk, (*seen)["GEM"].get<std::int64_t>());
+            lastOnDisk = std::max(lastOnDisk, GemsOnDisk(dir));
         }  // killed here with SIGKILL
 
         std::optional<nlohmann::json> left = Parsed(dir / "save.json");

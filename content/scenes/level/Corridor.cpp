@@ -1,5 +1,6 @@
 #include "content/scenes/level/Corridor.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "content/scenes/Records.h"
@@ -20,10 +21,10 @@ namespace content::scenes::level {
 namespace {
 
 // The valid areas of k-1, k and k+1.
-std::vector<int> Neighbours(int k) {
+std::vector<int> Neighbours(int k, int count) {
     std::vector<int> areas;
     for (int a = k - 1; a <= k + 1; ++a)
-        if (a >= 0 && a < kAreaCount) areas.push_back(a);
+        if (a >= 0 && a < count) areas.push_back(a);
     return areas;
 }
 
@@ -33,7 +34,7 @@ engine::GameObject* Effect(const char* name, engine::GameObject* parent, bool ac
     return go;
 }
 
-game::ITEMCheckpoint* BuildCheckpoint(int k, const CorridorArea& entry, engine::GameObject* parent) {
+game::ITEMCheckpoint* BuildCheckpoint(int k, int count, const CorridorArea& entry, engine::GameObject* parent) {
     const float z = CheckpointZ(k);
     engine::GameObject* go = engine::CreateObject("Checkpoint" + std::to_string(k + 1), parent);
     game::BaseTrigger* trigger =
@@ -42,8 +43,8 @@ game::ITEMCheckpoint* BuildCheckpoint(int k, const CorridorArea& entry, engine::
     go->transform().SetPosition({0.0f, 0.0f, z});  // the spawn point stands on the floor inside the trigger
 
     auto* cp = go->AddComponent<game::ITEMCheckpoint>();
-    cp->areasActiveOnThisCp = Neighbours(k);
-    cp->decorAndGroundAreasActiveOnThisCp = Neighbours(k);
+    cp->areasActiveOnThisCp = Neighbours(k, count);
+    cp->decorAndGroundAreasActiveOnThisCp = Neighbours(k, count);
     cp->checkpointVfxLoop = Effect("CheckpointVfxLoop", go, true);
     cp->checkpointHitVfx = Effect("CheckpointHitVfx", go, false);
     cp->characterSo = Rec<game::PlayableCharacterSo>(entry.character);
@@ -68,11 +69,22 @@ Bounds AcrossCorridor(float z0, float z1, float bottom, float top) {
     return {{-kCorridorHalfWidth, bottom, z0}, {kCorridorHalfWidth, top, z1}};
 }
 
-engine::GameObject* BuildCorridor() {
+engine::GameObject* BuildCorridor(int areaCount, std::span<const FloorGap> gaps) {
     constexpr float w = kCorridorHalfWidth, t = kWallThickness, h = kWallHeight;
-    constexpr float south = kCorridorSouth, north = kCorridorNorth;
+    constexpr float south = kCorridorSouth;
+    const float north = CorridorGoalZ(areaCount) + (kCorridorNorth - kGoalZ);
     engine::GameObject* environment = engine::CreateObject("Environment");
-    SolidBox("Floor", {{-w - t, -1.0f, south - t}, {w + t, 0.0f, north + t}}, "FloorStone", environment);
+    float from = south - t;
+    int piece = 0;
+    const auto floorPiece = [&](float to) {
+        const std::string name = piece++ == 0 ? "Floor" : "Floor" + std::to_string(piece);
+        SolidBox(name, {{-w - t, -1.0f, from}, {w + t, 0.0f, to}}, "FloorStone", environment);
+    };
+    for (const FloorGap& gap : gaps) {
+        floorPiece(gap.south);
+        from = gap.north;
+    }
+    floorPiece(north + t);
     SolidBox("WallWest", {{-w - t, 0.0f, south}, {-w, h, north}}, "WallBrick", environment);
     SolidBox("WallEast", {{w, 0.0f, south}, {w + t, h, north}}, "WallBrick", environment);
     SolidBox("WallSouth", {{-w - t, 0.0f, south - t}, {w + t, h, south}}, "WallBrick", environment);
@@ -81,14 +93,21 @@ engine::GameObject* BuildCorridor() {
 }
 
 std::array<game::AreaTag*, kAreaCount> BuildCorridorAreas() {
+    const std::vector<game::AreaTag*> list = BuildCorridorAreaList(kAreaCount);
     std::array<game::AreaTag*, kAreaCount> tags{};
-    for (int k = 0; k < kAreaCount; ++k) {
+    std::copy(list.begin(), list.end(), tags.begin());
+    return tags;
+}
+
+std::vector<game::AreaTag*> BuildCorridorAreaList(int count) {
+    std::vector<game::AreaTag*> tags;
+    for (int k = 0; k < count; ++k) {
         const std::string name = "Area" + std::to_string(k + 1);
         engine::GameObject* area = engine::CreateObject(name);
         auto* tag = area->AddComponent<game::AreaTag>();
         tag->groundAndDecorParent = engine::CreateObject(name + "Ground", area);
         tag->dynamicObjParent = engine::CreateObject(name + "Objects", area);
-        tags[static_cast<std::size_t>(k)] = tag;
+        tags.push_back(tag);
     }
     return tags;
 }
@@ -100,16 +119,18 @@ PlayerRig BuildCorridorPlayer(const LevelCanvas& canvas, const PlayerActionSetti
     return player;
 }
 
-game::GameplayManager* BuildCorridorRun(const std::string& levelId, const CorridorAreas& areas) {
+game::GameplayManager* BuildCorridorRun(const std::string& levelId, std::span<const CorridorArea> areas) {
     auto* run = engine::CreateObject("GameplayManager")->AddComponent<game::GameplayManager>();
     run->levelSo = Rec<game::LevelSO>(levelId);
     engine::GameObject* checkpoints = engine::CreateObject("Checkpoints");
-    for (int k = 0; k < kAreaCount; ++k)
-        run->itemCheckpoints.emplace_back(BuildCheckpoint(k, areas[static_cast<std::size_t>(k)], checkpoints));
+    const int count = static_cast<int>(areas.size());
+    for (int k = 0; k < count; ++k)
+        run->itemCheckpoints.emplace_back(BuildCheckpoint(k, count, areas[static_cast<std::size_t>(k)], checkpoints));
+    const float goalZ = CorridorGoalZ(count);
 
     engine::GameObject* goal = engine::CreateObject("Goal");
     auto* toGoal = AddTriggerVolume<game::ChangeSceneTrigger>(
-        *goal, AcrossCorridor(kGoalZ - 1.0f, kGoalZ + 1.0f, kVolumeFloor, kVolumeTop), {kPlayerTag});
+        *goal, AcrossCorridor(goalZ - 1.0f, goalZ + 1.0f, kVolumeFloor, kVolumeTop), {kPlayerTag});
     toGoal->triggerOnce = true;
 
     run->FindAllAreas();

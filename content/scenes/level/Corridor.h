@@ -1,9 +1,12 @@
 #pragma once
 // The walled corridor levels: a floor and four walls running north (+z) from the start at the
-// origin, three areas with a checkpoint across the corridor at z = 0, 30 and 60, and the goal at
-// z = 90. The level run that streams the areas is built last, once their content stands.
+// origin, areas with a checkpoint across the corridor every 30 units from z = 0 (three of them
+// unless a level says otherwise), and the goal one spacing past the last (z = 90 for three).
+// The level run that streams the areas is built last, once their content stands.
 #include <array>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "content/scenes/level/LevelBlocks.h"
 #include "content/scenes/level/LevelCanvas.h"
@@ -54,17 +57,29 @@ using CorridorAreas = std::array<CorridorArea, kAreaCount>;
 // A box across the corridor from z0 to z1, floor to the walls' top.
 Bounds AcrossCorridor(float z0, float z1, float bottom = 0.0f, float top = kWallHeight);
 
-// Floor and walls under "Environment", which it returns.
-engine::GameObject* BuildCorridor();
+// The goal's z for a corridor of `areaCount` areas.
+constexpr float CorridorGoalZ(int areaCount) { return CheckpointZ(areaCount); }
+
+// A stretch of the corridor without floor, from `south` to `north`.
+struct FloorGap {
+    float south;
+    float north;
+};
+
+// Floor and walls under "Environment", which it returns; the north wall stands as far past the
+// goal as it does in a corridor of three areas. The floor leaves out the gaps (south to north).
+engine::GameObject* BuildCorridor(int areaCount = kAreaCount, std::span<const FloorGap> gaps = {});
 
 // "Area1" to "Area3" with their two groups ("Area<n>Ground", "Area<n>Objects"), in area order.
 std::array<game::AreaTag*, kAreaCount> BuildCorridorAreas();
+// "Area1" to "Area<count>" the same way.
+std::vector<game::AreaTag*> BuildCorridorAreaList(int count);
 
 // The player at the start with its actions and the HUD for them, and the camera rig behind it.
 PlayerRig BuildCorridorPlayer(const LevelCanvas& canvas, const PlayerActionSettings& actions);
 
-// The level run of `levelId`: checkpoints under "Checkpoints", the "Goal" and the lists the run
-// finds in the scene. Built after everything else.
-game::GameplayManager* BuildCorridorRun(const std::string& levelId, const CorridorAreas& areas);
+// The level run of `levelId`: one checkpoint per entry under "Checkpoints", the "Goal" past the
+// last and the lists the run finds in the scene. Built after everything else.
+game::GameplayManager* BuildCorridorRun(const std::string& levelId, std::span<const CorridorArea> areas);
 
 }  // namespace content::scenes::level

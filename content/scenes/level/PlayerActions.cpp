@@ -2,6 +2,7 @@
 
 #include "content/physics/Layers.h"
 #include "content/scenes/level/HookRig.h"
+#include "content/scenes/level/SkillVisuals.h"
 #include "engine/animation/ParticleEffect.h"
 #include "engine/core/Objects.h"
 #include "engine/core/WeakCallback.h"
@@ -83,6 +84,7 @@ void AddSkills(engine::GameObject& player, const PlayerActionHud& hud, const Pla
     holder->skillGrapplingHook = AddSkill<game::SKILLGrapplingHook>(player);
     game::SKILLJoystick* stick = AddAimingStick(player, hud);
     RigHookSkills(player, hud, *stick, *holder->skillHook.Get(), *holder->skillGrapplingHook.Get());
+    AddSkillVisuals(player, *holder);
     holder->skillCdImage = hud.skillCooldownFill;
     holder->bgskillCdImage = hud.skillIcon;
     holder->joystickSkillIcon = hud.skillJoystickIcon;

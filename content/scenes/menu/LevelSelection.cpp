@@ -106,7 +106,7 @@ void BuildLevelSelection(engine::GameObject* canvas) {
     engine::GameObject* viewport = engine::CreateObject("LevelViewport", go);
     scroll->viewport = AddRect(viewport, kColumnWidth, 1920.0f, 0.0f);
     engine::GameObject* column = engine::CreateObject("LevelColumn", viewport);
-    screen->allLevelSo = Recs<game::LevelSO>({"level_1", "level_2"});
+    screen->allLevelSo = Recs<game::LevelSO>({"level_1", "level_2", "level_3", "level_4"});
     const float blockHeight = kButtonHeight + kPanelHeight;
     scroll->content = AddRect(column, kColumnWidth, blockHeight * static_cast<float>(screen->allLevelSo.size()), 0.0f);
     screen->scrollRectLevel = scroll;

@@ -362,8 +362,9 @@ TEST_F(LevelRunTest, RestartLevelStartsAgainFromTheFirstAreaAtNormalSpeed) {
     EXPECT_EQ(gm->currentAreaIndex, 0);
 }
 
-// The authoring finds take inactive objects too, in hierarchy order.
-TEST_F(LevelRunTest, TheAuthoringFindsFillTheListsFromTheOpenScenes) {
+// The authoring finds take inactive objects too, in hierarchy order, and only from the run's own
+// scene: a level entered from itself is built while the old copy still stands.
+TEST_F(LevelRunTest, TheAuthoringFindsFillTheListsFromTheRunsOwnScene) {
     engine::GameObject* root = engine::CreateObject("Run");
     auto* run = root->AddComponent<game::GameplayManager>();
     run->areaTags.push_back(nullptr);  // stale entries go
@@ -374,6 +375,10 @@ TEST_F(LevelRunTest, TheAuthoringFindsFillTheListsFromTheOpenScenes) {
     auto* b = second->AddComponent<game::AreaTag>();
     engine::GameObject* lamp = engine::CreateObject("Lamp", second);
     lamp->AddComponent<game::DecorationTag>();
+    engine::GameObject* elsewhere = engine::CreateObject("OldCopyArea");
+    elsewhere->AddComponent<game::AreaTag>();
+    engine::CreateObject("OldCopyLamp", elsewhere)->AddComponent<game::DecorationTag>();
+    engine::DontDestroyOnLoad(elsewhere);
     run->FindAllAreas();
     run->FindAllDecorationParent();
     run->FindAllTreasures();

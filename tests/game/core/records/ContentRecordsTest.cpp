@@ -179,6 +179,42 @@ TEST_F(ContentRecords, LevelsLeadThroughTheirAreasToTheirBosses) {
     for (const char* name : {"Si Manis", "Suster", "Genderuwo"}) EXPECT_EQ(bossNames.count(name), 1u) << name;
 }
 
+TEST_F(ContentRecords, EachLevelOpensAfterTheBossOfTheOneBefore) {
+    struct Case {
+        const char* level;
+        const char* scene;
+        std::size_t areas;
+        const char* bossCheckpoint;
+        const char* bossScene;
+        const char* bossNeeded;  // null: open from the start
+    };
+    const Case cases[] = {
+        {"level_1", "SCENE Level 1", 3, "cp_l1_boss", "SCENE Boss Suster", nullptr},
+        {"level_2", "SCENE Level 2", 3, "cp_l2_boss", "SCENE Boss Si Manis", "boss_suster"},
+        {"level_3", "SCENE Level 3", 4, "cp_l3_boss", "SCENE Boss Chase", "boss_si_manis"},
+        {"level_4", "SCENE Level 4", 1, "cp_l4_boss", "SCENE Boss Genderuwo", "boss_chase"},
+    };
+    const LevelSO* before = nullptr;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        const auto* level = db().Find<LevelSO>(c.level);
+        ASSERT_NE(level, nullptr);
+        EXPECT_EQ(level->sceneName, c.scene);
+        EXPECT_EQ(level->prevLevelSo, before);
+        if (before != nullptr) {
+            EXPECT_EQ(before->nextLevelSo, level);
+        }
+        ASSERT_EQ(level->CheckpointSoList.size(), c.areas + 1) << "the areas, then the boss area's checkpoint";
+        for (const auto* cp : level->CheckpointSoList) ASSERT_NE(cp, nullptr);
+        EXPECT_EQ(level->CheckpointSoList.back()->id, c.bossCheckpoint);
+        EXPECT_EQ(level->levelBossArea.bossSceneName, c.bossScene);
+        EXPECT_EQ(level->bossNeededToBeBeaten != nullptr ? level->bossNeededToBeBeaten->id : std::string(),
+                  c.bossNeeded != nullptr ? c.bossNeeded : "");
+        before = level;
+    }
+    EXPECT_EQ(before->nextLevelSo, nullptr) << "the last level leads nowhere";
+}
+
 TEST_F(ContentRecords, SkillsScenesAndTasksCoverWhatTheGameAsksFor) {
     std::set<BasicSkills> skills;
     for (const auto* skill : db().All<SkillSo>()) {

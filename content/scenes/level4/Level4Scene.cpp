@@ -1,0 +1,25 @@
+// "SCENE Level 4": level_4's one area of corridor from its checkpoint to the goal at z = 30.
+#include <array>
+
+#include "content/scenes/SceneNames.h"
+#include "content/scenes/level/Corridor.h"
+
+namespace content::scenes {
+namespace {
+
+constexpr int kLevel4AreaCount = 1;
+constexpr std::array<level::CorridorArea, kLevel4AreaCount> kLevel4Areas = {{
+    {"cp_l4_a1", "char_tov", nullptr},
+}};
+
+}  // namespace
+
+void BuildLevel4Scene() {
+    level::BuildCorridor(kLevel4AreaCount);
+    level::BuildCorridorAreaList(kLevel4AreaCount);
+    const level::LevelCanvas canvas = level::BuildLevelCanvas();
+    level::BuildCorridorPlayer(canvas, {});
+    level::BuildCorridorRun("level_4", kLevel4Areas);
+}
+
+}  // namespace content::scenes
