@@ -282,6 +282,12 @@ void BossSiManisController::ThrowRoseBullet() {
 
 void BossSiManisController::OnRoseLanded() {
     engine::GameObject* rose = obstacleBulletObj.Get();
+    if (!bloodRoseRunning_) {
+        // Stopped while the rose flew: nothing may hunt the player after the attack is over.
+        if (rose != nullptr) rose->SetActive(false);
+        Show(indicatorTargetBullet, false);
+        return;
+    }
     const engine::Vec3 landing = PositionOf(obstacleBulletObj, transform().position());
     ShakeCamera(3.0f, 3.0f, 2.0f);
     if (engine::GameObject* burst = explosionBloodRoseVfx.Get()) {

@@ -148,6 +148,20 @@ TEST_F(SiManisTest, TheBloodRoseBecomesAChaserAndOnlyItsOwnStopEndsIt) {
     EXPECT_EQ(boss->obstacleChasingHookTargetObj.Get(), nullptr) << "the hook target is gone";
 }
 
+TEST_F(SiManisTest, ARoseStillInFlightWhenTheBloodRoseStopsBringsNoChaser) {
+    BuildArena();
+    boss->bossCurrentState = BossState::ATTACKING;
+    boss->AttackChasingObstacle();
+    ASSERT_TRUE(RunUntil([&] { return rose->activeSelf(); }, 2.0f));
+    boss->StopAttackChasingObstacle();
+    EXPECT_EQ(boss->bossCurrentState, BossState::IDLE);
+    RunFor(3.0f);  // long past its landing
+    EXPECT_FALSE(chaser->activeSelf());
+    EXPECT_FALSE(rose->activeSelf());
+    EXPECT_FALSE(marker->activeSelf());
+    EXPECT_EQ(boss->obstacleChasingHookTargetObj.Get(), nullptr);
+}
+
 TEST_F(SiManisTest, TheFireAndWaterBucketMovesTheGroundAwayAndBackThenTheBossFliesHome) {
     BuildArena();
     engine::GameObject* ground = engine::CreateObject("MainGround");
