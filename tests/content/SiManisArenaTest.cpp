@@ -62,4 +62,23 @@ TEST_F(SiManisArena, AHookedBossDraggedOntoAFallenElectricObjectIsElectrocuted) 
     EXPECT_FLOAT_EQ(boss->BossCurrentHealth(), 55.0f);
 }
 
+TEST_F(SiManisArena, TheFleshHookAimedAtTheCirclingBossCatchesItOffItsPivot) {
+    boss->OnIdle();
+    boss->currentAvailAttackMovesets.clear();  // the next draw is the electric fly
+    ASSERT_TRUE(RunUntil([&] { return boss->siManisCol->enabled(); }, 5.0f)) << "the fly opens the boss to the hook";
+    boss->rotateSpeed->rotateSpeed = 0.0f;  // held still, so the aim stays on it
+    int caught = 0;
+    boss->GetComponent<game::HookableTag>()->onHooked.AddListener([&] { ++caught; });
+
+    const engine::Vec3 from = game::PlayerManager::Instance->transform().position();
+    const engine::Vec3 to = boss->transform().position();
+    const engine::Vec2 aim = glm::normalize(engine::Vec2{to.x - from.x, to.z - from.z});
+    session->world().input.widgets["aim"] = aim;
+    RunFor(1.5f);  // the indicator turns toward the boss
+    session->world().input.widgets.erase("aim");
+    ASSERT_TRUE(RunUntil([&] { return caught > 0; }, 2.0f));
+    EXPECT_EQ(boss->transform().parent(), nullptr) << "pulled off the pivot";
+    EXPECT_TRUE(boss->colliderForElectric->activeSelf() || boss->animatorController->currentStateName() == "Stunned");
+}
+
 }  // namespace
