@@ -4,7 +4,6 @@
 #include "content/scenes/bosssimanis/SiManisParts.h"
 #include "content/scenes/level/LevelCanvas.h"
 #include "content/scenes/level/HazardParts.h"
-#include "content/scenes/level/KillingContact.h"
 #include "content/scenes/level/LevelBlocks.h"
 #include "engine/animation/ParticleEffect.h"
 #include "engine/core/Objects.h"
@@ -45,7 +44,7 @@ engine::Prefab FireLampTemplate(engine::GameObject& landingArea) {
                               lamp->lampSpawnPoint = level::Placed("LampSpawnPoint", {0.0f, kElectricDropHeight, 0.0f}, root);
                               lamp->lampLandingPoint = engine::CreateObject("LampLandingPoint", root);
                               engine::GameObject* fire = level::Hidden("Fire", root);
-                              level::AddKillingSphere(*fire, 0.8f)->obstacleSo = level::FindObstacle("obstacle_lamp");
+                              level::AddKillingSphere(*fire, 0.8f, "obstacle_lamp");
                               lamp->fireObj = fire;
                               lamp->landingLampSpeed = kLampFallSeconds;
                               lamp->randomArea = area;
@@ -133,7 +132,7 @@ void BuildArena(SiManisArena& arena) {
     auto* ghost = arena.chaser->AddComponent<game::ChasingGhost>();
     ghost->checkRange = 2.0f * kPoolHalfSize;
     ghost->outRange = 4.0f * kPoolHalfSize;
-    level::AddKillingSphere(*arena.chaser, 0.6f)->obstacleSo = level::FindObstacle("obstacle_ghost");
+    level::AddKillingSphere(*arena.chaser, 0.6f, "obstacle_ghost");
     arena.hookTargets = engine::CreateObject("HookTargets");
     arena.hookTargetPoints = engine::CreateObject("HookTargetPoints");
     level::Placed("HookTargetPoint1", {-4.0f, 1.0f, 2.0f}, arena.hookTargetPoints);
