@@ -1,7 +1,7 @@
 # Entry points for a fresh Debian 12 machine: `make run`, `make test`, `make bench`.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps run test bench clean
+.PHONY: deps run test bench fuzz clean
 
 deps:
 	@tools/install-deps
@@ -23,6 +23,22 @@ bench: deps
 	cmake --preset bench >/dev/null
 	cmake --build --preset bench -j $(JOBS)
 	@for b in build/bench/bench/bench_*; do echo "== $$b"; $$b; done
+
+# Each fuzzer runs FUZZ_SECONDS on a scratch corpus grown from the kept inputs of
+# tests/fuzz/corpus/<target>/; an input that crashes is written there, for `make test` to replay.
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS := save_file records string_tables script_console
+fuzz:
+	@tools/install-deps --fuzz
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz -j $(JOBS)
+	@for t in $(FUZZ_TARGETS); do \
+	  echo "== fuzz_$$t for $(FUZZ_SECONDS) s"; mkdir -p build/fuzz/corpus/$$t; \
+	  build/fuzz/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=4096 \
+	    -artifact_prefix=tests/fuzz/corpus/$$t/crash- build/fuzz/corpus/$$t tests/fuzz/corpus/$$t \
+	    2>build/fuzz/$$t.log || { tail -n 30 build/fuzz/$$t.log; exit 1; }; \
+	  tail -n 1 build/fuzz/$$t.log; \
+	done
 
 clean:
 	rm -rf build

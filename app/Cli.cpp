@@ -12,6 +12,7 @@
 #include "app/ConsoleUrlOpener.h"
 #include "app/ScriptRunner.h"
 #include "app/Session.h"
+#include "app/WorldDigest.h"
 #include "content/Content.h"
 #include "engine/app/Application.h"
 #include "engine/save/SaveLocation.h"
@@ -50,6 +51,8 @@ int RunCli(int argc, char** argv, std::istream& in, std::ostream& out, std::ostr
     cli.add_option("--fps", fps, "simulated frames per second")->check(CLI::Range(1, 1000));
 
     CLI::App* demo = cli.add_subcommand("demo", "play the built-in demo route and print what happens");
+    bool printHash = false;
+    demo->add_flag("--hash", printHash, "print the digest of the world as the last line");
     CLI::App* play = cli.add_subcommand("play", "run commands from a script, one a line");
     std::string scriptPath;
     play->add_option("--script", scriptPath, "script file; - or none: standard input");
@@ -97,6 +100,7 @@ int RunCli(int argc, char** argv, std::istream& in, std::ostream& out, std::ostr
     Session session(options);
     ScriptRunner runner(session, out, err, /*echo=*/demo->parsed());
     int status = runner.Run(*script);
+    if (printHash) out << WorldDigestLine(session.world(), session.save()) << '\n';
     session.Close();
     if (const std::string unsaved = session.UnsavedReason(); !unsaved.empty()) {
         out.flush();

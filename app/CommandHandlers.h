@@ -27,10 +27,11 @@ std::string Tap(const CommandLine& line, CommandContext& ctx);
 std::string Stick(const CommandLine& line, CommandContext& ctx);
 std::string Aim(const CommandLine& line, CommandContext& ctx);
 
-// ReportCommands.cpp: the progress, where things are, the player.
+// ReportCommands.cpp: the progress, where things are, the player, the digest of the world.
 std::string State(const CommandLine& line, CommandContext& ctx);
 std::string Where(const CommandLine& line, CommandContext& ctx);
 std::string Player(const CommandLine& line, CommandContext& ctx);
+std::string Hash(const CommandLine& line, CommandContext& ctx);
 
 // ServiceCommands.cpp: the stand-in services' outcomes.
 std::string Ads(const CommandLine& line, CommandContext& ctx);

@@ -13,6 +13,7 @@ constexpr std::array kCommands = {
     Command{"stick", commands::Stick},     Command{"state", commands::State},     Command{"where", commands::Where},
     Command{"player", commands::Player},   Command{"ads", commands::Ads},         Command{"quit", commands::Quit},
     Command{"hold", commands::Hold},
+    Command{"hash", commands::Hash},
     Command{"enter", commands::Enter},
     Command{"aim", commands::Aim},
 };

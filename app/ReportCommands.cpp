@@ -5,6 +5,7 @@
 #include "app/PlayerReport.h"
 #include "app/SceneQueries.h"
 #include "app/StateReport.h"
+#include "app/WorldDigest.h"
 
 namespace app::commands {
 namespace {
@@ -39,6 +40,12 @@ std::string Player(const CommandLine& line, CommandContext& ctx) {
     const std::optional<std::string> json = PlayerStateJson();
     if (!json) return "there is no player in the loaded scenes";
     ctx.out << *json << '\n';
+    return {};
+}
+
+std::string Hash(const CommandLine& line, CommandContext& ctx) {
+    if (line.words.size() != 1) return "hash takes no arguments";
+    ctx.out << WorldDigestLine(ctx.session.world(), ctx.session.save()) << '\n';
     return {};
 }
 

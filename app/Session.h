@@ -26,6 +26,7 @@ public:
     ~Session();
 
     engine::World& world() { return *world_; }
+    const engine::SaveStore& save() const { return *save_; }
     float frameTime() const { return 1.0f / static_cast<float>(fps_); }
     void Frames(int count);
     void Quit();

@@ -28,6 +28,7 @@ void RegisterScenes(engine::SceneRegistry& registry) {
                       [](engine::Scene&) { scenes::BuildWalkthroughScene(); });
     registry.Register(game::TreasureCollectionSetup::kTreasureGalleryScene, scenes::kTreasureGalleryIndex,
                       [](engine::Scene&) { scenes::BuildTreasureGalleryScene(); });
+    registry.Register(scenes::kBossChaseScene, scenes::kBossChaseIndex, [](engine::Scene&) { scenes::BuildBossChaseScene(); });
     scenes::bossgenderuwo::RegisterScenes(registry);
     scenes::RegisterBossSusterScene(registry);
 }

@@ -40,6 +40,10 @@ void BuildLevel4Scene();
 void BuildSkinShopScene();
 void BuildWalkthroughScene();
 void BuildTreasureGalleryScene();
+// The chase boss area of level_3.
+inline constexpr const char* kBossChaseScene = "SCENE Boss Chase";
+inline constexpr int kBossChaseIndex = 15;
+void BuildBossChaseScene();
 // The treasures' model templates, by the names their records give.
 void RegisterTreasureModels();
 

@@ -90,12 +90,12 @@ void World::Quit() {
 }
 
 template <typename Fn>
-void World::Dispatch(std::vector<Component*>& list, const char* step, Fn&& call) {
+void World::Dispatch(std::vector<DispatchEntry>& list, const char* step, Fn&& call) {
     // Components added during the walk join at the next phase.
     const std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = list[i];
-        if (c == nullptr || !c->active_ || !c->firstFrameDone_) continue;
+        if (!list[i].ready) continue;
+        Component* c = list[i].component;
         try {
             call(*c);
         } catch (...) {
@@ -115,6 +115,7 @@ void World::RunFirstFrames() {
         }
         c->firstFrameDone_ = true;
         c->firstFramePending_ = false;
+        SyncDispatch(*c);
         try {
             c->OnFirstFrame();
         } catch (...) {
@@ -278,22 +279,23 @@ void World::Attach(GameObject& go, Component& c, std::uint8_t dispatch) {
     c.dispatch_ = dispatch;
     if (dispatch & Component::kFixed) {
         c.fixedSlot_ = static_cast<int>(fixedList_.size());
-        fixedList_.push_back(&c);
+        fixedList_.push_back({&c, false});
     }
     if (dispatch & Component::kTick) {
         c.tickSlot_ = static_cast<int>(tickList_.size());
-        tickList_.push_back(&c);
+        tickList_.push_back({&c, false});
     }
     if (dispatch & Component::kLate) {
         c.lateSlot_ = static_cast<int>(lateList_.size());
-        lateList_.push_back(&c);
+        lateList_.push_back({&c, false});
     }
     if (go.activeInHierarchy_) Refresh({&go});
 }
 
 std::size_t World::TickingCount() const {
     return static_cast<std::size_t>(
-        std::count_if(tickList_.begin(), tickList_.end(), [](const Component* c) { return c != nullptr && c->active_; }));
+        std::count_if(tickList_.begin(), tickList_.end(),
+                      [](const DispatchEntry& e) { return e.component != nullptr && e.component->active_; }));
 }
 
 // ---------------------------------------------------------------- activation
@@ -361,6 +363,7 @@ void World::UpdateActive(Component& c) {
     const bool want = c.created_ && c.enabled_ && go.activeInHierarchy_ && !go.silentDestroy_ && c.IsAlive();
     if (want == c.active_) return;
     c.active_ = want;
+    SyncDispatch(c);
     if (want) {
         if (!c.firstFrameDone_ && !c.firstFramePending_) {
             c.firstFramePending_ = true;
@@ -536,9 +539,9 @@ void World::DestroyComponentNow(Component& c) {
 }
 
 void World::Unregister(Component& c) {
-    auto clear = [&](std::vector<Component*>& list, int& slot) {
+    auto clear = [&](std::vector<DispatchEntry>& list, int& slot) {
         if (slot >= 0) {
-            list[static_cast<std::size_t>(slot)] = nullptr;
+            list[static_cast<std::size_t>(slot)] = DispatchEntry{};
             slot = -1;
             ++dispatchHoles_;
         }
@@ -549,14 +552,21 @@ void World::Unregister(Component& c) {
     c.active_ = false;
 }
 
+void World::SyncDispatch(const Component& c) {
+    const bool ready = c.active_ && c.firstFrameDone_;
+    if (c.fixedSlot_ >= 0) fixedList_[static_cast<std::size_t>(c.fixedSlot_)].ready = ready;
+    if (c.tickSlot_ >= 0) tickList_[static_cast<std::size_t>(c.tickSlot_)].ready = ready;
+    if (c.lateSlot_ >= 0) lateList_[static_cast<std::size_t>(c.lateSlot_)].ready = ready;
+}
+
 void World::CompactDispatch() {
     if (dispatchHoles_ < 64) return;
-    auto compact = [](std::vector<Component*>& list, int Component::*slot) {
+    auto compact = [](std::vector<DispatchEntry>& list, int Component::*slot) {
         std::size_t w = 0;
-        for (Component* c : list)
-            if (c != nullptr) {
-                c->*slot = static_cast<int>(w);
-                list[w++] = c;
+        for (const DispatchEntry& e : list)
+            if (e.component != nullptr) {
+                e.component->*slot = static_cast<int>(w);
+                list[w++] = e;
             }
         list.resize(w);
     };

@@ -163,8 +163,13 @@ private:
 
     void RunFirstFrames();
     void RunFixedSteps();
+    // A dispatch entry carries what the walk tests, so a skipped component is never read.
+    struct DispatchEntry {
+        Component* component = nullptr;
+        bool ready = false;  // active and past its first frame
+    };
     template <typename Fn>
-    void Dispatch(std::vector<Component*>& list, const char* step, Fn&& call);
+    void Dispatch(std::vector<DispatchEntry>& list, const char* step, Fn&& call);
     void AdvanceSceneOperations();
     void ExecuteSceneOperation(SceneOperation& op);
     void BuildScene(const SceneRegistry::Entry& entry);
@@ -175,6 +180,7 @@ private:
     void DestroyComponentNow(Component& c);
     void Unregister(Component& c);
     void CompactDispatch();
+    void SyncDispatch(const Component& c);
     void MoveToScene(GameObject& go, Scene& scene);
     std::unique_ptr<GameObject> ReleaseFromScene(GameObject& go);
 
@@ -187,7 +193,7 @@ private:
     std::vector<SceneOp> sceneOps_;
     int nextSceneHandle_ = 1;
 
-    std::vector<Component*> fixedList_, tickList_, lateList_;
+    std::vector<DispatchEntry> fixedList_, tickList_, lateList_;
     std::vector<Ref<Component>> firstFrame_;
     std::vector<Ref<Object>> destroyQueue_;
     std::vector<PendingDestroy> delayedDestroys_;

@@ -33,6 +33,11 @@ void DirectionalObstacle::TakePhase(const ObstaclePahse& phase) {
     spawnPoint = phase.spawnPoints[static_cast<std::size_t>(engine::Random::Range(0, count))];
 }
 
+void DirectionalObstacle::OnDeactivated() {
+    // The pending wait ends with the object; left set, the flag would block every later spawn.
+    spawning = false;
+}
+
 void DirectionalObstacle::Tick() {
     if (stopped_) return;
     TrySpawn();

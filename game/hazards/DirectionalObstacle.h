@@ -28,6 +28,7 @@ public:
     bool spawning = false;
 
     void OnFirstFrame() override;
+    void OnDeactivated() override;
     void Tick() override;
 
     // True once the run is over, or when it never could start.

@@ -67,6 +67,8 @@ void ObstacleLava::SpawnOnPlayerAndRandom() {
 void ObstacleLava::SpawnObstacle() { engine::StartRoutine(*this, StrikeRoutine()); }
 
 engine::Routine ObstacleLava::StrikeRoutine() {
+    // A piece switched off mid-strike comes back from its pool with the collider still on.
+    if (engine::GameObject* col = obstacleCol.Get()) col->SetActive(false);
     if (engine::GameObject* mark = indicator.Get()) mark->SetActive(true);
     onSpawnIndicator.Invoke();
     const float engage = UtilityCode::GetRandomNumberVector2(delayUntilEngage);

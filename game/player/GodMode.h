@@ -20,8 +20,6 @@ public:
     void Release() {
         if (holds_ > 0) --holds_;
     }
-    bool granted() const { return granted_; }
-    int holds() const { return holds_; }
 
 private:
     bool granted_ = false;

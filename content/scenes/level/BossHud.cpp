@@ -8,14 +8,14 @@
 namespace content::scenes::level {
 
 game::BossUI* BuildBossHud(const LevelCanvas& canvas) {
-    auto* hud = engine::CreateObject("BossUI", canvas.root)->AddComponent<game::BossUI>();
-    engine::GameObject* root = Hidden("BossHUD", &hud->gameObject());
-    hud->bossHuD = root;
-    hud->bossNameText = engine::CreateObject("BossNameText", root)->AddComponent<engine::Text>();
-    hud->bossIcon = engine::CreateObject("BossIcon", root)->AddComponent<engine::Image>();
-    hud->bossHpBar = engine::CreateObject("BossHpBar", root)->AddComponent<engine::Slider>();
-    if (canvas.manager != nullptr) canvas.manager->bossUi = hud;
-    return hud;
+    auto* bossUi = engine::CreateObject("BossUI", canvas.root)->AddComponent<game::BossUI>();
+    engine::GameObject* hud = Hidden("BossHUD", &bossUi->gameObject());
+    bossUi->bossHuD = hud;
+    bossUi->bossIcon = engine::CreateObject("BossIcon", hud)->AddComponent<engine::Image>();
+    bossUi->bossNameText = engine::CreateObject("BossNameText", hud)->AddComponent<engine::Text>();
+    bossUi->bossHpBar = engine::CreateObject("BossHpBar", hud)->AddComponent<engine::Slider>();
+    canvas.manager->bossUi = bossUi;
+    return bossUi;
 }
 
 }  // namespace content::scenes::level

@@ -1,6 +1,6 @@
 #pragma once
-// The boss HUD of an arena's in-level canvas: "BossHUD" (switched off until the fight starts)
-// with "BossNameText", "BossIcon" and "BossHpBar", held by the canvas manager's bossUi.
+// The boss HUD of a boss area's in-level canvas: "BossHUD" (hidden until the fight or chase
+// shows it) with "BossIcon", "BossNameText" and the health bar "BossHpBar".
 #include "content/scenes/level/LevelCanvas.h"
 #include "game/level/BossUI.h"
 

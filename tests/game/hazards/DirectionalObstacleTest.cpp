@@ -111,6 +111,15 @@ TEST_F(DirectionalObstacleTest, AtTheEndEveryObstacleGoesAndAPendingSpawnNeverCo
     EXPECT_GT(waves->currentTimer, -0.1f) << "no counting after the end";
 }
 
+TEST_F(DirectionalObstacleTest, SwitchedOffDuringASpawnWaitItSpawnsAgainOnceBackOn) {
+    StepFor(0.5f, 0.02f);
+    waves->gameObject().SetActive(false);
+    StepFor(2.0f, 0.02f);
+    waves->gameObject().SetActive(true);
+    StepFor(1.1f, 0.02f);
+    EXPECT_EQ(Spawned().size(), 1u) << "a fresh wait began when it came back";
+}
+
 TEST_F(DirectionalObstacleTest, WithoutAPhaseOrASpawnPointItLogsAndSpawnsNothing) {
     for (const bool noPhase : {true, false}) {
         SCOPED_TRACE(noPhase ? "no phase" : "phase 0 without points");

@@ -100,6 +100,17 @@ TEST_F(LavaTest, TheStrikeLandsWhereThePlayerWasThenEndsAndGoesBackToItsPool) {
     EXPECT_EQ(events, (std::vector<std::string>{"indicator", "engage", "finish", "destroy"}));
 }
 
+TEST_F(LavaTest, APieceSwitchedOffMidStrikeComesBackWithOnlyItsWarning) {
+    ObstacleLava* lava = MakeStrike(SpawnType::SPAWN_ON_PLAYER);
+    piece->SetActive(true);
+    RunFor(1.2f);
+    ASSERT_TRUE(lava->obstacleCol->activeSelf());
+    piece->SetActive(false);
+    piece->SetActive(true);
+    EXPECT_FALSE(lava->obstacleCol->activeSelf()) << "no strike before its warning time";
+    EXPECT_TRUE(lava->indicator->activeSelf());
+}
+
 TEST_F(LavaTest, ARandomStrikeWithoutItsBoxLogsAndDoesNotStrike) {
     for (const SpawnType type : {SpawnType::SPAWN_ON_RANDOM_AREA, SpawnType::SPAWN_ON_PLAYER_AND_RANDOM_AREA}) {
         SCOPED_TRACE(static_cast<int>(type));

@@ -5,7 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorControllers.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Objects.h"
+#include "engine/core/WeakCallback.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/support/Math.h"
@@ -13,6 +18,7 @@
 #include "game/hazards/CreatureFixture.h"
 #include "game/hazards/HOSTILEShooter.h"
 #include "game/hazards/ITEMBullet.h"
+#include "game/hazards/SpiderWebShooter.h"
 #include "game/services/ConstantMotion.h"
 
 namespace {
@@ -175,6 +181,33 @@ TEST_F(ShooterTest, AShooterMissingWhatAShotNeedsFiresNothingAndSaysSoOnce) {
         engine::Destroy(&shooter->gameObject());
         Frame();
     }
+}
+
+TEST_F(ShooterTest, ASpiderBoundToItsShotsPlaysItsShootStateAndSoundAtEachOne) {
+    engine::AnimatorController c("Test Spider", "Idle");
+    c.AddState("Idle", "SpiderIdle", 1.0f, true);
+    c.AddState("Shoot", "SpiderShoot", 0.5f);
+    c.AddTransition("Shoot", "Idle").ExitTime(1.0f);
+    engine::AnimatorControllers::Register(std::move(c));
+    MakeShooter()->shootDelay = {1.0f, 1.0f};
+    engine::GameObject& spiderObject = shooter->gameObject();
+    auto* source = spiderObject.AddComponent<engine::AudioSource>();
+    source->SetClip(engine::AudioClips::Define("spider spit", 0.3f));
+    auto* spider = spiderObject.AddComponent<game::SpiderWebShooter>();
+    spider->animator = engine::CreateObject("SpiderModel", &spiderObject)->AddComponent<engine::Animator>();
+    spider->animator->SetController("Test Spider");
+    shooter->onShoot.AddSceneListener(engine::WeakCallback(spider, &game::SpiderWebShooter::OnShoot));
+    ASSERT_EQ(spider->audioSource.Get(), source);
+
+    Frame();
+    ASSERT_EQ(shots, 1);
+    EXPECT_EQ(spider->animator->GetCurrentState().name, "Shoot");
+    EXPECT_TRUE(source->isPlaying());
+    RunFor(0.7f);
+    EXPECT_EQ(spider->animator->GetCurrentState().name, "Idle");
+    RunFor(0.4f);
+    EXPECT_EQ(shots, 2);
+    EXPECT_EQ(spider->animator->GetCurrentState().name, "Shoot");
 }
 
 }  // namespace
