@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
+#include "bench/BenchRatios.h"
 #include "engine/save/SaveStore.h"
 #include "engine/support/Clock.h"
 
@@ -134,3 +135,10 @@ void BM_PlainWriteFsync(benchmark::State& state) { PlainWrite(state, true); }
 BENCHMARK(BM_PlainWriteFsync);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    return bench::RunWithRatios(argc, argv,
+                                {{"save flush / plain write with fsync of the same bytes", "BM_SaveFlush",
+                                  "BM_PlainWriteFsync", 0.0},
+                                 {"save flush / plain write of the same bytes", "BM_SaveFlush", "BM_PlainWrite", 0.0}});
+}

@@ -1,5 +1,6 @@
 #include "content/Content.h"
 #include "content/scenes/SceneNames.h"
+#include "content/scenes/level3/Level3Story.h"
 #include "content/scenes/bossgenderuwo/GenderuwoArena.h"
 #include "content/scenes/bosssuster/BossSusterScene.h"
 #include "engine/core/Scene.h"
@@ -21,6 +22,8 @@ void RegisterScenes(engine::SceneRegistry& registry) {
     registry.Register(scenes::kLevel1Scene, scenes::kLevel1Index, [](engine::Scene&) { scenes::BuildLevel1Scene(); });
     registry.Register(scenes::kLevel2Scene, scenes::kLevel2Index, [](engine::Scene&) { scenes::BuildLevel2Scene(); });
     registry.Register(scenes::kLevel3Scene, scenes::kLevel3Index, [](engine::Scene&) { scenes::BuildLevel3Scene(); });
+    registry.Register(scenes::level3::kHallCutsceneScene, scenes::level3::kHallCutsceneIndex,
+                      [](engine::Scene&) { scenes::level3::BuildHallCutsceneScene(); });
     registry.Register(scenes::kLevel4Scene, scenes::kLevel4Index, [](engine::Scene&) { scenes::BuildLevel4Scene(); });
     registry.Register(game::GameManager::kSkinScene, scenes::kSkinShopIndex,
                       [](engine::Scene&) { scenes::BuildSkinShopScene(); });

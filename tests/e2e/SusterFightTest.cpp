@@ -50,3 +50,19 @@ TEST(SusterFightTest, StandingStillAndSettingOffItsBombsBeatsTheSusterWithin90Se
     ASSERT_FALSE(saved.is_discarded());
     EXPECT_EQ(saved["BEATEN_BOSS_ID"], nlohmann::json({"boss_suster"}));
 }
+
+TEST(SusterFightTest, WalkingAtTheSusterMeetsTheDeadlyRingAndTheArenaStartsOverAtTheSpawn) {
+    TempDir save;
+    const auto r = RunDuskfall({"--save-dir", save.path(), "--log", "play"},
+                               "wait 3\npress ButtonLevel1\npress ButtonLevel1Boss\nwait 5\nstate\n"
+                               "stick 0 1\nwait 3\nstick 0 0\ntext DeathText\nwait 3\nwhere Player\nstate\n");
+    e2e::ExpectCleanRun(r);
+    Answers a(r.out);
+    const nlohmann::json start = a.Json();
+    EXPECT_EQ(a.Next(), "A ghost caught you!") << "the ring around the rising copies kills";
+    const e2e::Position back = a.Where("Player");
+    EXPECT_NEAR(back.z, -6.0, 0.01) << "back at the spawn";
+    const nlohmann::json end = a.Json();
+    EXPECT_EQ(end["TOTAL_DEATH"].get<int>(), start["TOTAL_DEATH"].get<int>() + 1);
+    EXPECT_EQ(end["BEATEN_BOSS_ID"], nlohmann::json::array());
+}

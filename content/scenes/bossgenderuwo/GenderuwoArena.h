@@ -1,7 +1,7 @@
 #pragma once
 // "SCENE Boss Genderuwo": level_4's boss area, a walled square where the player starts at
 // "SpawnPoint" with Guardian Boulder and the Genderuwo waits across the floor; and its ending
-// stand-in, "SCENE Cutscene Ending", which goes back to the menu after a while.
+// cutscene, "SCENE Cutscene Ending", which goes back to the menu near its end.
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/SceneRegistry.h"
@@ -24,8 +24,9 @@ inline constexpr float kArenaHalfSize = 20.0f;
 inline const engine::Vec3 kPlayerSpawn{0.0f, 0.0f, -8.0f};
 inline const engine::Vec3 kBossStart{0.0f, 0.0f, 10.0f};
 inline const engine::Vec3 kCameraOffset{0.0f, 14.0f, -12.0f};
-// The stand-in ending's length before it leaves for the menu.
-inline constexpr float kEndingSeconds = 5.0f;
+// The ending's length, and when it hands everything back and leaves for the menu.
+inline constexpr float kEndingSeconds = 20.0f;
+inline constexpr float kEndingBackToMenu = 19.0f;
 
 // Registers both scenes and the boss's state machine.
 void RegisterScenes(engine::SceneRegistry& registry);

@@ -5,9 +5,16 @@
 // player sets the bomb off from where they appear.
 #include <array>
 
+#include "content/scenes/level/HazardParts.h"
+
 #include "engine/support/Math.h"
 
 namespace content::scenes::bosssuster {
+
+// The obstacle records whose deaths the arena's killing contacts deal (shots: the bullet's).
+inline constexpr const char* kKnifeDeath = "obstacle_spike";  // knives, the burst, the obstacle rings
+inline constexpr const char* kRingDeath = "obstacle_ghost";   // the ring that holds the copies
+inline constexpr const char* kBlastDeath = "obstacle_lava";
 
 inline constexpr float kHalfSize = 12.0f;  // walls at x, z = -12 and 12
 inline constexpr float kWallHeight = 4.0f;
@@ -26,8 +33,7 @@ inline constexpr float kRingRadius = 1.0f;
 inline constexpr float kRingDefaultScale = 3.0f;
 inline constexpr float kRingShrunkScale = 1.5f;
 inline constexpr int kShooterCount = 8;
-inline constexpr float kShooterBulletSpeed = 5.0f;
-inline constexpr float kShooterBulletLife = 1.0f;  // 5 units from the ring's centre
+inline const level::BulletSettings kShooterShot{.flySpeed = 5.0f, .lifeTime = 1.0f};  // 5 units from the centre
 
 // The bomb leap goes up over the landing point, where the burst and the obstacle rings are.
 inline const engine::Vec3 kBombLeapTop{0.0f, 8.0f, 2.0f};
@@ -42,7 +48,9 @@ inline constexpr float kBombUseRadius = 1.0f;
 inline constexpr float kBombBlastRadius = 1.0f;
 
 // Thrown knives die before they cover the way from the nearest bed to the spawn (about 13 units).
-inline constexpr float kKnifeSpeed = 6.0f;
-inline constexpr float kKnifeLife = 1.2f;
+inline const level::BulletSettings kKnife{
+    .flySpeed = 6.0f, .lifeTime = 1.2f, .halfSize = 0.15f, .obstacleId = kKnifeDeath, .material = "KnifeSteel"};
+inline const level::BulletSettings kFastKnife{
+    .flySpeed = 7.2f, .lifeTime = 1.2f, .halfSize = 0.15f, .obstacleId = kKnifeDeath, .material = "KnifeRed"};
 
 }  // namespace content::scenes::bosssuster

@@ -4,7 +4,7 @@
 #include "content/physics/Layers.h"
 #include "content/scenes/bosssuster/BossSusterLayout.h"
 #include "content/scenes/bosssuster/BossSusterParts.h"
-#include "content/scenes/level/KillingContact.h"
+#include "content/scenes/level/HazardParts.h"
 #include "content/scenes/level/LevelBlocks.h"
 #include "engine/core/Objects.h"
 #include "engine/core/WeakCallback.h"
@@ -26,11 +26,23 @@ engine::GameObject* Off(engine::GameObject* go) {
     return go;
 }
 
+// A ring of `segments` killing boxes of `size` around `go` at `radius`, built while `go` is
+// neither turned nor scaled, so scaling it later widens or narrows the ring.
+void KillingRing(engine::GameObject& go, float radius, int segments, const engine::Vec3& size, const char* obstacleId) {
+    const engine::Vec3 centre = go.transform().position();
+    for (int i = 0; i < segments; ++i) {
+        const float radians = glm::radians(360.0f * static_cast<float>(i) / static_cast<float>(segments));
+        const engine::Vec3 at = centre + engine::Vec3{radius * std::sin(radians), size.y * 0.5f, radius * std::cos(radians)};
+        engine::GameObject* segment = engine::CreateObject(go.name + "Segment" + std::to_string(i + 1), &go);
+        level::AddKillingVolume(*segment, {at - size * 0.5f, at + size * 0.5f}, obstacleId);
+    }
+}
+
 // The copies rise inside the ring and the shooters at its centre fire in eight directions.
 void BuildEightDirections(SusterArena& arena) {
     arena.eightDirections = Off(engine::CreateObject("EightDirections"));
     arena.deathWall = Off(At("DeathWall8Dir", kRingCentre, arena.eightDirections));
-    level::AddKillingRing(*arena.deathWall, kRingRadius, 16, {0.4f, 2.0f, 0.2f});
+    KillingRing(*arena.deathWall, kRingRadius, 16, {0.4f, 2.0f, 0.4f}, kRingDeath);
 
     arena.copies = At("SusterCopies", {0.0f, -4.0f, 0.0f});
     for (int i = 0; i < kShooterCount; ++i) {
@@ -50,7 +62,7 @@ void BuildEightDirections(SusterArena& arena) {
         go->transform().SetLocalEulerAngles({0.0f, 45.0f * static_cast<float>(i), 0.0f});
         auto* shooter = go->AddComponent<game::HOSTILEShooter>();
         shooter->bulletParent = engine::CreateObject(name + "Bullets", pools);
-        shooter->bulletTemplate = level::KillingShot("SusterShot", kShooterBulletSpeed, kShooterBulletLife);
+        shooter->bulletTemplate = level::BulletTemplate("SusterShot", kShooterShot);
         arena.shooters.push_back(shooter);
     }
 }
@@ -62,13 +74,14 @@ void BuildLandingTraps(SusterArena& arena) {
         const float radians = glm::radians(360.0f * static_cast<float>(i) / kBurstKnifeCount);
         engine::GameObject* knife = Off(engine::CreateObject("LandingKnife" + std::to_string(i + 1), arena.burst));
         knife->transform().localPosition = {kBurstRadius * std::sin(radians), 0.5f, kBurstRadius * std::cos(radians)};
-        level::AddKillingBox(*knife, {0.2f, 1.0f, 0.2f});
+        const engine::Vec3 at = knife->transform().position();
+        level::AddKillingVolume(*knife, {at - engine::Vec3{0.1f, 0.5f, 0.1f}, at + engine::Vec3{0.1f, 0.5f, 0.1f}}, kKnifeDeath);
         arena.burstKnives.push_back(knife);
     }
     arena.obstacleRings = At("CircularObstacles", kBombLanding);
     for (std::size_t i = 0; i < kObstacleRingRadii.size(); ++i) {
         engine::GameObject* ring = Off(engine::CreateObject("ObstacleRing" + std::to_string(i + 1), arena.obstacleRings));
-        level::AddKillingRing(*ring, kObstacleRingRadii[i], 12 + 6 * static_cast<int>(i), {0.6f, 1.0f, 0.3f});
+        KillingRing(*ring, kObstacleRingRadii[i], 12 + 6 * static_cast<int>(i), {0.5f, 1.0f, 0.5f}, kKnifeDeath);
         arena.obstacleRingLayers.push_back(ring);
     }
 }
@@ -116,7 +129,7 @@ engine::Prefab BombTemplate(game::BossSusterController& boss) {
                 bomb->objName = "Bom";
                 bomb->delayExplode = kBombDelay;
                 engine::GameObject* blast = Off(engine::CreateObject("Explosion", go));
-                level::AddKillingSphere(*blast, kBombBlastRadius);
+                level::AddKillingSphere(*blast, kBombBlastRadius, kBlastDeath);
                 bomb->bombObject = blast;
                 bomb->onExplode.AddSceneListener([suster] {
                     if (game::BossSusterController* boss = suster.Get()) boss->GettingExplosion();

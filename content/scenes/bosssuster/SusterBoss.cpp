@@ -3,7 +3,7 @@
 #include "content/scenes/Records.h"
 #include "content/scenes/bosssuster/BossSusterLayout.h"
 #include "content/scenes/bosssuster/BossSusterParts.h"
-#include "content/scenes/level/KillingContact.h"
+#include "content/scenes/level/HazardParts.h"
 #include "engine/animation/ParticleEffect.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -30,7 +30,7 @@ std::vector<game::SusterPhaseSetting> Phases() {
     first.throwKnifeAmount = {2.0f, 2.0f};
     first.throwKnifeDelay = {1.0f, 1.0f};
     first.animationState = kThrowState;
-    first.throwKnifeTemplate = level::KillingShot("SusterKnife", kKnifeSpeed, kKnifeLife);
+    first.throwKnifeTemplate = level::BulletTemplate("SusterKnife", kKnife);
     first.attack8DirDuration = {3.0f, 3.0f};
     first.attack8DirAmount = 4;
     first.landingAoeKnifeAmount = 6;
@@ -42,7 +42,7 @@ std::vector<game::SusterPhaseSetting> Phases() {
     second.jumpThrowKnifeAmount = {2.0f, 2.0f};
     second.throwKnifeAmount = {3.0f, 3.0f};
     second.animationState = kFastThrowState;
-    second.throwKnifeTemplate = level::KillingShot("SusterKnifeRed", kKnifeSpeed * 1.2f, kKnifeLife);
+    second.throwKnifeTemplate = level::BulletTemplate("SusterKnifeRed", kFastKnife);
     second.attack8DirAmount = 8;
     second.landingAoeKnifeAmount = 8;
     second.circularObstacleLayerAmount = 2;

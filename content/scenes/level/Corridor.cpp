@@ -5,6 +5,7 @@
 
 #include "content/scenes/Records.h"
 #include "content/scenes/level/CameraRig.h"
+#include "content/scenes/level/LevelDialogues.h"
 #include "content/scenes/level/PlayerActionHud.h"
 #include "engine/core/Objects.h"
 #include "engine/core/WeakCallback.h"
@@ -75,7 +76,7 @@ engine::GameObject* BuildCorridor(int areaCount, std::span<const FloorGap> gaps)
     const float north = CorridorGoalZ(areaCount) + (kCorridorNorth - kGoalZ);
     engine::GameObject* environment = engine::CreateObject("Environment");
     float from = south - t;
-    int piece = 0;
+    int piece = 0, bridge = 0;
     const auto floorPiece = [&](float to) {
         const std::string name = piece++ == 0 ? "Floor" : "Floor" + std::to_string(piece);
         SolidBox(name, {{-w - t, -1.0f, from}, {w + t, 0.0f, to}}, "FloorStone", environment);
@@ -83,6 +84,11 @@ engine::GameObject* BuildCorridor(int areaCount, std::span<const FloorGap> gaps)
     for (const FloorGap& gap : gaps) {
         floorPiece(gap.south);
         from = gap.north;
+        if (gap.bridgeHalfWidth > 0.0f) {
+            const std::string name = bridge++ == 0 ? "Bridge" : "Bridge" + std::to_string(bridge);
+            const float b = gap.bridgeHalfWidth;
+            SolidBox(name, {{-b, -1.0f, gap.south}, {b, 0.0f, gap.north}}, "BridgeWood", environment);
+        }
     }
     floorPiece(north + t);
     SolidBox("WallWest", {{-w - t, 0.0f, south}, {-w, h, north}}, "WallBrick", environment);
@@ -122,6 +128,7 @@ PlayerRig BuildCorridorPlayer(const LevelCanvas& canvas, const PlayerActionSetti
 game::GameplayManager* BuildCorridorRun(const std::string& levelId, std::span<const CorridorArea> areas) {
     auto* run = engine::CreateObject("GameplayManager")->AddComponent<game::GameplayManager>();
     run->levelSo = Rec<game::LevelSO>(levelId);
+    run->dialogueController = BuildReminderDialogue();
     engine::GameObject* checkpoints = engine::CreateObject("Checkpoints");
     const int count = static_cast<int>(areas.size());
     for (int k = 0; k < count; ++k)

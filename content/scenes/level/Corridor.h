@@ -34,6 +34,9 @@ inline constexpr float kVolumeTop = 2.0f;
 
 // Content off this distance from the middle line leaves a player walking straight on untouched.
 inline constexpr float kWalkingLineClearance = 2.0f;
+// The middles of the side lanes, between that clearance and the walls.
+inline constexpr float kEastLane = 2.75f;
+inline constexpr float kWestLane = -2.75f;
 
 inline const engine::Vec3 kCorridorStart{0.0f, 0.0f, 0.0f};
 inline const engine::Vec3 kCorridorCameraOffset{0.0f, 8.0f, -8.0f};
@@ -60,10 +63,12 @@ Bounds AcrossCorridor(float z0, float z1, float bottom = 0.0f, float top = kWall
 // The goal's z for a corridor of `areaCount` areas.
 constexpr float CorridorGoalZ(int areaCount) { return CheckpointZ(areaCount); }
 
-// A stretch of the corridor without floor, from `south` to `north`.
+// A stretch of the corridor without floor, from `south` to `north`; with a bridge half-width
+// above 0, a bridge that wide spans it on the walking line.
 struct FloorGap {
     float south;
     float north;
+    float bridgeHalfWidth = 0.0f;
 };
 
 // Floor and walls under "Environment", which it returns; the north wall stands as far past the

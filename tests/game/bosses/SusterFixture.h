@@ -91,6 +91,7 @@ protected:
         suster = nullptr;
         gm->SwitchScene(kSusterArenaScene);
         ASSERT_TRUE(RunUntil([&] { return suster != nullptr && suster->hadFirstFrame(); }, 5.0f));
+        fightStart = engine::Time::time;
     }
 
     // The bomb waiting under the bomb spot, if any.
@@ -149,6 +150,7 @@ protected:
     std::vector<engine::GameObject*> burstKnives;
     std::vector<engine::GameObject*> obstacleRings;
     std::vector<Entered> trace;
+    double fightStart = 0.0;  // the game time of the frame the fight started on
     int knivesBuilt = 0;
 
 private:

@@ -74,7 +74,10 @@ TEST_F(SusterTest, AfterTheFirstIdleWaitEachAttackStartsTheFrameAfterTheLastOneE
     const std::vector<double> jumps = TimesOf(BossSusterController::kJumpState);
     const std::vector<double> idles = TimesOf(BossSusterController::kIdleState);
     ASSERT_GE(jumps.size(), 2u);
-    EXPECT_GT(jumps[0], 0.5) << "the idle wait before the first attack";
+    // Idle time counts from the first frame's own step on.
+    const double waited = jumps[0] - (fightStart - testing_support::kFrame);
+    EXPECT_GT(waited, 0.5 - 1e-4) << "the idle wait before the first attack";
+    EXPECT_LT(waited, 0.5 + testing_support::kFrame + 1e-4);
     // The first attack ends in idle; the next jump comes one frame later.
     const auto idleAfter = std::find_if(idles.begin(), idles.end(), [&](double t) { return t > jumps[0]; });
     ASSERT_NE(idleAfter, idles.end());
