@@ -1,8 +1,9 @@
 // Level 4's boss area as the demo content builds it: the player at its spawn point with
-// long-lasting armour, the boss and its HUD, and the ending stand-in that leads to the menu.
+// long-lasting armour, the boss and its HUD, and the ending that leads to the menu.
 #include <gtest/gtest.h>
 
 #include "content/ContentSessionFixture.h"
+#include "content/scenes/bossgenderuwo/GenderuwoArena.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "game/bosses/BossGenderuwoController.h"
@@ -62,10 +63,11 @@ TEST_F(GenderuwoArenaTest, ThePlayerStartsAtTheSpawnPointWithEightAndAHalfSecond
     EXPECT_EQ(name->text, "Genderuwo");
 }
 
-TEST_F(GenderuwoArenaTest, TheEndingStandInGoesBackToTheMenuAfterFiveSecondsAndLeavesNothingBehind) {
+TEST_F(GenderuwoArenaTest, TheEndingGoesBackToTheMenuNearItsEndAndLeavesNothingBehind) {
     EnterArena();
     game::GameManager::Instance->LoadSceneAsync("SCENE Cutscene Ending");
-    RunFor(4.8f);
+    using content::scenes::bossgenderuwo::kEndingBackToMenu;
+    RunFor(kEndingBackToMenu - 0.2f);
     EXPECT_FALSE(game::GameManager::Instance->IsSwitchingScene());
     RunFor(0.4f);
     EXPECT_TRUE(game::GameManager::Instance->IsSwitchingScene());
