@@ -23,6 +23,9 @@ namespace {
 
 constexpr float kPlatformHalfHeight = 0.25f;
 constexpr float kLampFallSeconds = 1.0f;
+// The ring's inner lip lies over the main ground's edge, so a player standing on the lip keeps
+// a floor while either of them is there.
+constexpr float kRingOverlap = 1.0f;
 
 // A flat box whose scale is its size: where platforms, electric objects and the rose land.
 engine::GameObject* AreaBox(const std::string& name, float halfSize) {
@@ -99,7 +102,8 @@ void BuildGrounds(SiManisArena& arena) {
         "MainGround", {{-kGroundHalfSize, -1.0f, -kGroundHalfSize}, {kGroundHalfSize, 0.0f, kGroundHalfSize}}, "StoneFloor");
     arena.groundAway = level::Placed("MainGroundAway", kMainGroundAway);
     arena.circularGround =
-        level::SolidBox("CircularGround", {{-kPoolHalfSize, -1.0f, kGroundHalfSize}, {kPoolHalfSize, 0.0f, kPoolHalfSize}},
+        level::SolidBox("CircularGround",
+                        {{-kPoolHalfSize, -1.0f, kGroundHalfSize - kRingOverlap}, {kPoolHalfSize, 0.0f, kPoolHalfSize}},
                         "StoneRing");
 
     arena.deathWater = engine::CreateObject("DeathWater");
@@ -112,7 +116,8 @@ void BuildGrounds(SiManisArena& arena) {
     arena.safeGrounds->transform().SetPosition({0.0f, kPlatformsRest, 0.0f});
     arena.safeGroundsRisen = level::Placed("SafeGroundsRisen", {0.0f, kPlatformsRisen, 0.0f});
     arena.safeGroundsWarning = level::Placed("SafeGroundsWarning", {0.0f, kPlatformsWarning, 0.0f});
-    arena.safeGroundArea = AreaBox("SafeGroundArea", kGroundHalfSize - 1.0f);
+    arena.safeGroundArea = AreaBox("SafeGroundArea", kSafeGroundHalfSize);
+    arena.safeGroundArea->transform().SetPosition(kSpawnPoint);
 }
 
 void BuildArena(SiManisArena& arena) {
@@ -133,10 +138,10 @@ void BuildArena(SiManisArena& arena) {
     ghost->checkRange = 2.0f * kPoolHalfSize;
     ghost->outRange = 4.0f * kPoolHalfSize;
     level::AddKillingSphere(*arena.chaser, 0.6f, "obstacle_ghost");
-    arena.hookTargets = engine::CreateObject("HookTargets");
+    arena.hookTargets = level::Placed("HookTargets", kHookTargetStart);
     arena.hookTargetPoints = engine::CreateObject("HookTargetPoints");
-    level::Placed("HookTargetPoint1", {-4.0f, 1.0f, 2.0f}, arena.hookTargetPoints);
-    level::Placed("HookTargetPoint2", {4.0f, 1.0f, 2.0f}, arena.hookTargetPoints);
+    level::Placed("HookTargetPoint1", kHookTargetNear, arena.hookTargetPoints);
+    level::Placed("HookTargetPoint2", kHookTargetFar, arena.hookTargetPoints);
 
     arena.lavaHookArea = BuildLavaHookArea(*arena.electricArea);
 }
