@@ -23,6 +23,8 @@ namespace {
 
 constexpr float kPlatformHalfHeight = 0.25f;
 constexpr float kLampFallSeconds = 1.0f;
+// Risen, the water's top stays under a risen platform's top.
+constexpr float kWaterHalfDepth = 0.4f;
 // The ring's inner lip lies over the main ground's edge, so a player standing on the lip keeps
 // a floor while either of them is there.
 constexpr float kRingOverlap = 1.0f;
@@ -108,7 +110,8 @@ void BuildGrounds(SiManisArena& arena) {
 
     arena.deathWater = engine::CreateObject("DeathWater");
     level::AddKillingVolume(*arena.deathWater,
-                            {{-kPoolHalfSize, kWaterRest - 0.5f, -kPoolHalfSize}, {kPoolHalfSize, kWaterRest + 0.5f, kPoolHalfSize}},
+                            {{-kPoolHalfSize, kWaterRest - kWaterHalfDepth, -kPoolHalfSize},
+                             {kPoolHalfSize, kWaterRest + kWaterHalfDepth, kPoolHalfSize}},
                             "obstacle_lava");
     arena.waterRisen = level::Placed("DeathWaterRisen", {0.0f, kWaterRisen, 0.0f});
 
@@ -117,7 +120,9 @@ void BuildGrounds(SiManisArena& arena) {
     arena.safeGroundsRisen = level::Placed("SafeGroundsRisen", {0.0f, kPlatformsRisen, 0.0f});
     arena.safeGroundsWarning = level::Placed("SafeGroundsWarning", {0.0f, kPlatformsWarning, 0.0f});
     arena.safeGroundArea = AreaBox("SafeGroundArea", kSafeGroundHalfSize);
-    arena.safeGroundArea->transform().SetPosition(kSpawnPoint);
+    // At the platforms' resting height, so each one sits on its parent and rises with it to just
+    // above the water.
+    arena.safeGroundArea->transform().SetPosition({kSpawnPoint.x, kPlatformsRest, kSpawnPoint.z});
 }
 
 void BuildArena(SiManisArena& arena) {
