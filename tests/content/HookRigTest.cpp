@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/ContentSessionFixture.h"
+#include "engine/animation/ParticleEffect.h"
 #include "engine/core/Objects.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/PointerEvents.h"
@@ -51,13 +52,19 @@ protected:
     int arrivals = 0;
 };
 
-TEST_F(HookRigTest, TheFleshHookAimedNorthDragsACrateToThePlayer) {
+TEST_F(HookRigTest, TheFleshHookAimedNorthDragsACrateToThePlayerAndFlashesWhereItHits) {
     Give("skill_flesh_hook");
     EXPECT_NE(app::FindActiveObject("SkillJoystick"), nullptr);
     game::HookableTag* crate = Hookable("TestCrate", 5.0f);
+    const engine::GameObject* hitVfx = app::FindActiveObject("FleshHookHitVfx");
+    ASSERT_NE(hitVfx, nullptr) << "switched on, so it can play";
+    const auto* flash = hitVfx->GetComponent<engine::ParticleEffect>();
+    EXPECT_EQ(flash->playCount(), 0);
     AimNorthAndRelease();
     EXPECT_TRUE(hub->playerSkill->skillIsCooldown);
     RunFor(2.0f);
+    EXPECT_EQ(flash->playCount(), 1);
+    EXPECT_GT(hitVfx->transform().position().z - PlayerAt().z, 3.0f) << "played out at the crate";
     EXPECT_EQ(arrivals, 1);
     EXPECT_LT(crate->transform().position().z - PlayerAt().z, 1.5f) << "the crate came to the player";
     EXPECT_EQ(app::FindActiveObject("FleshHookModel"), nullptr) << "the hook is put away";

@@ -10,6 +10,7 @@
 #include "game/core/records/LevelSO.h"
 #include "game/core/records/RecordDatabase.h"
 #include "game/menu/AreaStart.h"
+#include "game/player/PlayerHealth.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/PlayerSkill.h"
 #include "game/player/skills/HookableTag.h"
@@ -45,6 +46,26 @@ TEST_F(SiManisArena, ThePlayerComesInWithTheFleshHookAndTheBossFightsFromItsHome
     EXPECT_EQ(boss->bossCurrentState, game::BossState::IDLE);
     EXPECT_TRUE(RunUntil([&] { return boss->bossCurrentState == game::BossState::ATTACKING; }, 2.5f))
         << "its first attack begins after 2 s of idling";
+}
+
+TEST_F(SiManisArena, ATideLiftsThePlayerAtTheSpawnJustAboveTheWaterAndDrownsOneAwayFromIt) {
+    boss->OnIdle();
+    boss->currentAvailAttackMovesets = {game::BossSiManisController::kWaterTide};  // two tides
+    game::PlayerManager* hub = game::PlayerManager::Instance.Get();
+    const auto waterUp = [&] { return boss->deathWaterTransform->transform().position().y > 0.15f; };
+    const auto waterDown = [&] { return boss->deathWaterTransform->transform().position().y < -2.9f; };
+    ASSERT_TRUE(RunUntil(waterUp, 8.0f));
+    RunFor(0.5f);
+    EXPECT_FALSE(hub->playerHealth->IsDead());
+    const float feet = hub->transform().position().y;
+    EXPECT_GT(feet, 0.6f) << "on a platform over the water";
+    EXPECT_LT(feet, 1.0f) << "a platform stands just above the water, not high over it";
+
+    ASSERT_TRUE(RunUntil(waterDown, 5.0f));
+    hub->transform().SetPosition({5.0f, 0.1f, 0.0f});  // on the main ground, away from the platforms
+    ASSERT_TRUE(RunUntil(waterUp, 8.0f));
+    RunFor(0.5f);
+    EXPECT_TRUE(hub->playerHealth->IsDead()) << "the risen water reaches over the main ground";
 }
 
 TEST_F(SiManisArena, AHookedBossDraggedOntoAFallenElectricObjectIsElectrocuted) {

@@ -10,7 +10,7 @@ using e2e::Answers;
 using e2e::RunDuskfall;
 using testing_support::TempDir;
 
-TEST(SiManisArenaTest, TheBossAreaOpensWithTheFleshHookThatAimNorthThrowsNorth) {
+TEST(SiManisArenaTest, TheBossAreaOpensWithTheFleshHookThatAimEastThrowsEast) {
     TempDir save;
     const auto r = RunDuskfall({"--save-dir", save.path(), "--log", "play"},
                                "wait 2\n"
@@ -19,7 +19,7 @@ TEST(SiManisArenaTest, TheBossAreaOpensWithTheFleshHookThatAimNorthThrowsNorth) 
                                "scenes\n"
                                "text BossNameText\n"
                                "where Player\n"
-                               "aim 0 1\n"
+                               "aim 1 0\n"
                                "wait 1\n"
                                "aim off\n"
                                "wait 0.6\n"
@@ -30,6 +30,7 @@ TEST(SiManisArenaTest, TheBossAreaOpensWithTheFleshHookThatAimNorthThrowsNorth) 
     EXPECT_EQ(a.Next(), "Si Manis");
     const e2e::Position player = a.Where("Player");
     const e2e::Position hook = a.Where("FleshHookModel");
-    EXPECT_GT(hook.z - player.z, 4.0) << "0.3 s after the wind-up the hook is well out to the north";
-    EXPECT_NEAR(hook.x, player.x, 0.1);
+    // East, clear of the rose's hook target, which patrols north of the spawn.
+    EXPECT_GT(hook.x - player.x, 4.0) << "0.3 s after the wind-up the hook is well out to the east";
+    EXPECT_NEAR(hook.z, player.z, 0.1);
 }

@@ -23,6 +23,11 @@ namespace {
 
 constexpr float kPlatformHalfHeight = 0.25f;
 constexpr float kLampFallSeconds = 1.0f;
+// Risen, the water's top stays under a risen platform's top.
+constexpr float kWaterHalfDepth = 0.4f;
+// The ring's inner lip lies over the main ground's edge, so a player standing on the lip keeps
+// a floor while either of them is there.
+constexpr float kRingOverlap = 1.0f;
 
 // A flat box whose scale is its size: where platforms, electric objects and the rose land.
 engine::GameObject* AreaBox(const std::string& name, float halfSize) {
@@ -99,12 +104,14 @@ void BuildGrounds(SiManisArena& arena) {
         "MainGround", {{-kGroundHalfSize, -1.0f, -kGroundHalfSize}, {kGroundHalfSize, 0.0f, kGroundHalfSize}}, "StoneFloor");
     arena.groundAway = level::Placed("MainGroundAway", kMainGroundAway);
     arena.circularGround =
-        level::SolidBox("CircularGround", {{-kPoolHalfSize, -1.0f, kGroundHalfSize}, {kPoolHalfSize, 0.0f, kPoolHalfSize}},
+        level::SolidBox("CircularGround",
+                        {{-kPoolHalfSize, -1.0f, kGroundHalfSize - kRingOverlap}, {kPoolHalfSize, 0.0f, kPoolHalfSize}},
                         "StoneRing");
 
     arena.deathWater = engine::CreateObject("DeathWater");
     level::AddKillingVolume(*arena.deathWater,
-                            {{-kPoolHalfSize, kWaterRest - 0.5f, -kPoolHalfSize}, {kPoolHalfSize, kWaterRest + 0.5f, kPoolHalfSize}},
+                            {{-kPoolHalfSize, kWaterRest - kWaterHalfDepth, -kPoolHalfSize},
+                             {kPoolHalfSize, kWaterRest + kWaterHalfDepth, kPoolHalfSize}},
                             "obstacle_lava");
     arena.waterRisen = level::Placed("DeathWaterRisen", {0.0f, kWaterRisen, 0.0f});
 
@@ -112,7 +119,10 @@ void BuildGrounds(SiManisArena& arena) {
     arena.safeGrounds->transform().SetPosition({0.0f, kPlatformsRest, 0.0f});
     arena.safeGroundsRisen = level::Placed("SafeGroundsRisen", {0.0f, kPlatformsRisen, 0.0f});
     arena.safeGroundsWarning = level::Placed("SafeGroundsWarning", {0.0f, kPlatformsWarning, 0.0f});
-    arena.safeGroundArea = AreaBox("SafeGroundArea", kGroundHalfSize - 1.0f);
+    arena.safeGroundArea = AreaBox("SafeGroundArea", kSafeGroundHalfSize);
+    // At the platforms' resting height, so each one sits on its parent and rises with it to just
+    // above the water.
+    arena.safeGroundArea->transform().SetPosition({kSpawnPoint.x, kPlatformsRest, kSpawnPoint.z});
 }
 
 void BuildArena(SiManisArena& arena) {
@@ -133,10 +143,10 @@ void BuildArena(SiManisArena& arena) {
     ghost->checkRange = 2.0f * kPoolHalfSize;
     ghost->outRange = 4.0f * kPoolHalfSize;
     level::AddKillingSphere(*arena.chaser, 0.6f, "obstacle_ghost");
-    arena.hookTargets = engine::CreateObject("HookTargets");
+    arena.hookTargets = level::Placed("HookTargets", kHookTargetStart);
     arena.hookTargetPoints = engine::CreateObject("HookTargetPoints");
-    level::Placed("HookTargetPoint1", {-4.0f, 1.0f, 2.0f}, arena.hookTargetPoints);
-    level::Placed("HookTargetPoint2", {4.0f, 1.0f, 2.0f}, arena.hookTargetPoints);
+    level::Placed("HookTargetPoint1", kHookTargetNear, arena.hookTargetPoints);
+    level::Placed("HookTargetPoint2", kHookTargetFar, arena.hookTargetPoints);
 
     arena.lavaHookArea = BuildLavaHookArea(*arena.electricArea);
 }

@@ -33,7 +33,7 @@ std::vector<game::SiManisPhaseSetting> Phases() {
     first.healthPercentageThreshold = {50.0f, 50.0f};
     first.obstacleChasingSpeed = {1.5f, 1.5f};
     first.obstacleChasingHookTargetSpeed = {1.0f, 1.0f};
-    first.obstacleBulletSpeed = {8.0f, 8.0f};
+    first.obstacleBulletSpeed = {12.0f, 12.0f};
     first.fireBucketWaterAttackDuration = {8.0f, 8.0f};
     first.safeGroundAmount = {4.0f, 4.0f};
     first.attackDeathWaterTideNeededVect2 = {2.0f, 2.0f};
@@ -47,7 +47,7 @@ std::vector<game::SiManisPhaseSetting> Phases() {
     game::SiManisPhaseSetting& second = phases[1];
     second = first;
     second.healthPercentageThreshold = {0.0f, 0.0f};
-    second.obstacleChasingSpeed = {2.5f, 2.5f};
+    second.obstacleChasingSpeed = {2.0f, 2.0f};
     second.attackDeathWaterTideNeededVect2 = {3.0f, 3.0f};
     second.waterTideDuration = {1.5f, 1.5f};
     second.electricObjAmount = {6.0f, 6.0f};

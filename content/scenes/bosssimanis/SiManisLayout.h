@@ -9,7 +9,7 @@ namespace content::scenes::bosssimanis {
 inline constexpr float kGroundHalfSize = 8.0f;
 inline constexpr float kPoolHalfSize = 16.0f;
 
-inline const engine::Vec3 kSpawnPoint{0.0f, 0.0f, -5.0f};
+inline const engine::Vec3 kSpawnPoint{0.0f, 0.0f, -6.0f};
 inline const engine::Vec3 kCameraOffset{0.0f, 10.0f, -9.0f};
 inline const engine::Vec3 kBossHome{0.0f, 3.0f, 6.0f};
 inline const engine::Vec3 kBossAside{10.0f, 4.0f, 6.0f};
@@ -24,9 +24,20 @@ inline constexpr float kPlatformsRest = -4.0f;
 inline constexpr float kPlatformsWarning = -0.6f;
 inline constexpr float kPlatformsRisen = 0.4f;
 
-// The box the electric objects fall into (also where the rose lands), and their drop height.
-inline constexpr float kArenaBoxHalfSize = 6.0f;
+// The safe platforms of a tide rise around the spawn, so a player who stays there is carried
+// over the water.
+inline constexpr float kSafeGroundHalfSize = 0.5f;
+
+// The box the electric objects fall into (also where the rose lands), and their drop height:
+// the middle of the ground, so a boss hooked from there is dragged through them.
+inline constexpr float kArenaBoxHalfSize = 1.2f;
 inline constexpr float kElectricDropHeight = 10.0f;
+
+// The rose's hook target patrols the line between the spawn and the middle, where the chaser
+// is born, so a hook thrown north from the spawn meets it before the chaser arrives.
+inline const engine::Vec3 kHookTargetStart{0.0f, 1.0f, -3.0f};
+inline const engine::Vec3 kHookTargetNear{0.0f, 1.0f, -4.0f};
+inline const engine::Vec3 kHookTargetFar{0.0f, 1.0f, -2.5f};
 
 // The lava-and-hook round: its bowl circles the centre at this height.
 inline const engine::Vec3 kBowlPivot{0.0f, 1.0f, 0.0f};

@@ -59,8 +59,10 @@ engine::GameObject* RigHook(const std::string& name, engine::GameObject& player,
     line->point2 = hook;
     skill.chainHookModel = chain;
 
-    engine::GameObject* hit = Hidden(name + "HitVfx", &player);
+    // Kept switched on: a switched-off effect cannot be played where the hook hits.
+    engine::GameObject* hit = engine::CreateObject(name + "HitVfx", &player);
     auto* vfx = hit->AddComponent<engine::ParticleEffect>();
+    vfx->playOnActivation = false;
     vfx->duration = kHitVfxSeconds;
     skill.hookHitVfx = vfx;
     skill.hookHitSfx = engine::CreateObject(name + "HitSfx", &player)->AddComponent<engine::AudioSource>();
