@@ -24,6 +24,7 @@ int ScriptRunner::Run(std::istream& script) {
             session_.Quit();
             return 1;
         }
+        if (lineObserver_) lineObserver_();
     }
     session_.Quit();
     return 0;
