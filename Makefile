@@ -1,7 +1,7 @@
 # Entry points for a fresh Debian 12 machine: `make run`, `make test`, `make bench`.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps run test bench fuzz clean
+.PHONY: deps run test bench fuzz soak clean
 
 deps:
 	@tools/install-deps
@@ -39,6 +39,15 @@ fuzz:
 	    2>build/fuzz/$$t.log || { tail -n 30 build/fuzz/$$t.log; exit 1; }; \
 	  tail -n 1 build/fuzz/$$t.log; \
 	done
+
+# The demo route in a loop for SOAK_SECONDS of game time (an hour) under the sanitizers,
+# with the leak check at exit; fails if memory keeps growing.
+SOAK_SECONDS ?= 3600
+soak: deps
+	cmake --preset dev >/dev/null
+	cmake --build --preset dev -j $(JOBS) --target duskfall_soak
+	@# A small quarantine, so memory the sanitizer holds back does not read as growth.
+	ASAN_OPTIONS=quarantine_size_mb=8:detect_leaks=1 build/dev/tests/duskfall_soak $(SOAK_SECONDS)
 
 clean:
 	rm -rf build

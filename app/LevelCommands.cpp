@@ -44,12 +44,17 @@ std::string Enter(const CommandLine& line, CommandContext&) {
         double n = 0;
         if (!ParseNumber(w[2], n) || n != std::floor(n)) return kUsage;
         if (n < 0 || n >= static_cast<double>(areas))
-            return areas < 1 ? w[1] + " has no areas"
-                             : w[1] + " has no area " + w[2] + " (its areas are 0 to " + std::to_string(areas - 1) + ")";
+            return areas < 1
+                       ? w[1] + " has no areas"
+                       : w[1] + " has no area " + w[2] + " (its areas are 0 to " + std::to_string(areas - 1) + ")";
         area = static_cast<std::int32_t>(n);
     }
     std::string why;
     if (!game::StartLevelArea(level, area, sceneName, type, {}, &why)) return why;
+    // From a pause or the finish screen the fade would wait on stopped time.
+    game::GameManager* gm = game::GameManager::Instance.Get();
+    if (gm != nullptr && gm->isPaused) gm->PauseGame(false);
+    engine::Time::timeScale = 1.0f;
     return {};
 }
 

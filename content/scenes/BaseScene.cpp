@@ -35,6 +35,7 @@ void SetUpGameManager(GameManager& gm) {
     gm.mainMenuSceneSo = gm.loadFirstSceneName;
     gm.overrideCheckpointFirstSpawn = -1;
     gm.defaultRewardGemOnCp = {2.0f, 4.0f};
+    gm.defaultRewardGemOnBeatBoss = {20.0f, 30.0f};
 
     gm.defaultCheckpoints = Recs<CheckpointSo>({"cp_l1_a1"});
     gm.firstCheckpointSo = Rec<CheckpointSo>("cp_l1_a1");

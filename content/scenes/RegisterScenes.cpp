@@ -1,5 +1,8 @@
 #include "content/Content.h"
 #include "content/scenes/SceneNames.h"
+#include "content/scenes/level3/Level3Story.h"
+#include "content/scenes/bossgenderuwo/GenderuwoArena.h"
+#include "content/scenes/bosssuster/BossSusterScene.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneRegistry.h"
 #include "game/core/GameManager.h"
@@ -19,6 +22,8 @@ void RegisterScenes(engine::SceneRegistry& registry) {
     registry.Register(scenes::kLevel1Scene, scenes::kLevel1Index, [](engine::Scene&) { scenes::BuildLevel1Scene(); });
     registry.Register(scenes::kLevel2Scene, scenes::kLevel2Index, [](engine::Scene&) { scenes::BuildLevel2Scene(); });
     registry.Register(scenes::kLevel3Scene, scenes::kLevel3Index, [](engine::Scene&) { scenes::BuildLevel3Scene(); });
+    registry.Register(scenes::level3::kHallCutsceneScene, scenes::level3::kHallCutsceneIndex,
+                      [](engine::Scene&) { scenes::level3::BuildHallCutsceneScene(); });
     registry.Register(scenes::kLevel4Scene, scenes::kLevel4Index, [](engine::Scene&) { scenes::BuildLevel4Scene(); });
     registry.Register(game::GameManager::kSkinScene, scenes::kSkinShopIndex,
                       [](engine::Scene&) { scenes::BuildSkinShopScene(); });
@@ -27,6 +32,8 @@ void RegisterScenes(engine::SceneRegistry& registry) {
     registry.Register(game::TreasureCollectionSetup::kTreasureGalleryScene, scenes::kTreasureGalleryIndex,
                       [](engine::Scene&) { scenes::BuildTreasureGalleryScene(); });
     registry.Register(scenes::kBossChaseScene, scenes::kBossChaseIndex, [](engine::Scene&) { scenes::BuildBossChaseScene(); });
+    scenes::bossgenderuwo::RegisterScenes(registry);
+    scenes::RegisterBossSusterScene(registry);
 }
 
 }  // namespace content

@@ -26,6 +26,10 @@ inline constexpr int kLevel3Index = 13;
 inline constexpr const char* kLevel4Scene = "SCENE Level 4";
 inline constexpr int kLevel4Index = 14;
 
+// Level 1's boss area (its record names it too).
+inline constexpr const char* kBossSusterScene = "SCENE Boss Suster";
+inline constexpr int kBossSusterIndex = 12;
+
 void BuildBaseScene();
 void BuildSkinDatabaseScene();
 void BuildInventoryScene();

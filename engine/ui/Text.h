@@ -9,6 +9,7 @@ namespace engine {
 class Text : public Component {
 public:
     std::string text;
+    float fontSize = 14.0f;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/core/Objects.h"
+#include "engine/core/WeakCallback.h"
 #include "engine/input/Input.h"
 #include "engine/support/Log.h"
 #include "engine/support/Random.h"
@@ -179,7 +180,10 @@ void BaseBossController::OnDead() {
     PayAndRecordBossDefeat(bossData, BossLabel(*this));
     bossCurrentState = BossState::DEAD;
     if (AudioManager* audio = AudioManager::Instance.Get()) audio->PlayPreviousMusic();
-    engine::StartRoutine(*this, BossDefeatExit(&onBossDead, BossLabel(*this)));
+    engine::StartRoutine(*this, BossDefeatExit(&onBossDead, BossLabel(*this),
+                                               engine::WeakCallback(this, &BaseBossController::LeaveAfterDefeat)));
 }
+
+void BaseBossController::LeaveAfterDefeat() { GoToMenuAfterBossDefeat(BossLabel(*this)); }
 
 }  // namespace game

@@ -126,6 +126,8 @@ protected:
     }
     // The HUD of the current scene; null (logged once) when the scene has none.
     BossUI* Hud();
+    // The defeat's last step, after the fade-out: back to the menu.
+    virtual void LeaveAfterDefeat();
 
 private:
     void CheckPhaseChange();

@@ -30,7 +30,7 @@ void PayAndRecordBossDefeat(const BossSo* bossData, const std::string& who) {
     gm->BeatNewBoss(bossData, true);
 }
 
-engine::Routine BossDefeatExit(engine::Event<>* onBossDead, std::string who) {
+engine::Routine BossDefeatExit(engine::Event<>* onBossDead, std::string who, std::function<void()> leave) {
     if (AudioManager* audio = AudioManager::Instance.Get()) audio->PauseMusic(true);
     GameplayUIManager* canvas = GameplayUIManager::Instance.Get();
     if (BossUI* hud = canvas != nullptr ? canvas->bossUi.Get() : nullptr) hud->FinishBossBattle();
@@ -40,6 +40,11 @@ engine::Routine BossDefeatExit(engine::Event<>* onBossDead, std::string who) {
     co_await engine::WaitSeconds{kBossDefeatEndDelay};
     if (onBossDead != nullptr) onBossDead->Invoke();
     if (UIManager* ui = UIManager::Instance.Get()) ui->FadeSceneTrans(false, nullptr);
+    if (leave) leave();
+    else GoToMenuAfterBossDefeat(who);
+}
+
+void GoToMenuAfterBossDefeat(const std::string& who) {
     if (GameManager* gm = GameManager::Instance.Get()) gm->GoToMenu();
     else Log::Error(who + ": no GameManager to go back to the menu");
 }

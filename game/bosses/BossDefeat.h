@@ -2,6 +2,7 @@
 // What every beaten boss does, a fight's boss and the chase alike: the player is paid the boss
 // reward and the boss is recorded as beaten; then the music holds, the HUD goes, and after
 // 6 s and a fade the game goes back to the menu.
+#include <functional>
 #include <string>
 
 #include "engine/events/Event.h"
@@ -21,7 +22,10 @@ inline constexpr float kBossDefeatEndDelay = 3.0f;
 void PayAndRecordBossDefeat(const BossSo* bossData, const std::string& who);
 
 // The way out, as a routine of the beaten boss's component. `onBossDead` (may be null) is
-// raised between the fade-in and the fade-out.
-engine::Routine BossDefeatExit(engine::Event<>* onBossDead, std::string who);
+// raised between the fade-in and the fade-out; then `leave` runs (empty: back to the menu).
+engine::Routine BossDefeatExit(engine::Event<>* onBossDead, std::string who, std::function<void()> leave = {});
+
+// The usual last step of the way out.
+void GoToMenuAfterBossDefeat(const std::string& who);
 
 }  // namespace game

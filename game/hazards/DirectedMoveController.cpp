@@ -95,6 +95,8 @@ void DirectedMoveController::LookAtTarget() {
 void DirectedMoveController::OnJumpLanded() {
     const float pause = UtilityCode::GetRandomNumberVector2(delayBetweenJump);
     pausing_ = true;
+    // Landed while switched off (its area streamed out mid-jump): the next leg waits for the switch-on.
+    if (!isActiveAndEnabled()) return;
     pause_ = engine::StartRoutine(*this, PauseAfterJump(pause));
 }
 

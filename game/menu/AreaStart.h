@@ -11,8 +11,8 @@ namespace game {
 
 struct LevelSO;
 
-// False (logged, with `why` set) when nothing starts: no GameManager, a scene switch already
-// running, or a scene that is not built. `onSwitchRefused` runs when the switch cannot begin once
+// False (logged, with `why` set) when nothing starts: no GameManager, a scene switch or another
+// area start already running, or a scene that is not built. `onSwitchRefused` runs when the switch cannot begin once
 // the fade has covered the screen (something else took the scene flow meanwhile).
 bool StartLevelArea(const LevelSO* level, std::int32_t areaIndex, const std::string& sceneName, LevelType levelType,
                     std::function<void()> onSwitchRefused, std::string* why = nullptr);

@@ -41,6 +41,26 @@ TEST(EnterCommandTest, AnAreaStartsAtItsCheckpointAndMenuReturnsWithTimeRunning)
     EXPECT_TRUE(menu.contains("TASK_PROGRESS"));
 }
 
+TEST(EnterCommandTest, AnAreaStartsFromThePauseAndFromTheFinishScreen) {
+    struct Case {
+        const char* stopsTime;
+    } cases[] = {
+        {"enter level_1 1\nwait 4\ntap escape\nframes 2\n"},
+        {"enter level_1 2\nwait 4\nstick 0 1\nwait 10\nstick 0 0\n"},  // to the goal and its finish screen
+    };
+    for (const Case& c : cases) {
+        TempDir save;
+        const auto r = RunDuskfall(
+            {"--save-dir", save.path(), "play"},
+            std::string("wait 2\n") + c.stopsTime + "state\nenter level_1 0\nwait 4\nwhere Player\nstate\n");
+        ASSERT_EQ(r.status, 0) << r.err;
+        Answers a(r.out);
+        EXPECT_EQ(a.Json()["timeScale"], 0.0) << c.stopsTime;
+        EXPECT_NEAR(a.Where("Player").z, 0.0, 0.01) << c.stopsTime << ": the first area started";
+        EXPECT_EQ(a.Json()["timeScale"], 1.0) << c.stopsTime;
+    }
+}
+
 TEST(EnterCommandTest, BadLevelsAndAreasAreErrors) {
     TempDir save;
     struct Case {
@@ -55,6 +75,7 @@ TEST(EnterCommandTest, BadLevelsAndAreasAreErrors) {
         {"enter cp_l1_a1 0\n", "error: line 1: no level \"cp_l1_a1\""},
         {"wait 2\nenter level_1 3\n", "error: line 2: level_1 has no area 3 (its areas are 0 to 2)"},
         {"wait 2\nenter level_1 -1\n", "error: line 2: level_1 has no area -1 (its areas are 0 to 2)"},
+        {"wait 2\nenter level_1 0\nenter level_1 1\n", "error: line 3: an area is already starting"},
     };
     for (const Case& c : cases) {
         const auto r = RunDuskfall({"--save-dir", save.path(), "play"}, c.script);

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "Level1GoalRoute.h"
 #include "RunProgram.h"
 #include "ScriptAnswers.h"
 #include "support/TempDir.h"
@@ -16,20 +17,11 @@ using testing_support::TempDir;
 TEST(Level1GoalRouteTest, FromTheMenuOverTheKeyAndThroughEveryCheckpointToTheGoal) {
     TempDir save;
     const auto r = RunDuskfall({"--save-dir", save.path(), "--log", "play"},
-                               "wait 3\n"
-                               "state\n"
-                               "press ButtonCharBorvik\n"
-                               "press ButtonLevel1\n"
-                               "press ButtonLevel1Area1\n"
-                               "wait 5\n"
-                               "stick 0 -1\n"
-                               "wait 1.5\n"
-                               "stick 0 1\n"
-                               "wait 24\n"
-                               "state\n"
-                               "press ButtonFinishHome\n"
-                               "wait 3\n"
-                               "scenes\n");
+                               std::string("wait 3\nstate\n") + e2e::kLevel1GoalRoute +
+                                   "state\n"
+                                   "press ButtonFinishHome\n"
+                                   "wait 3\n"
+                                   "scenes\n");
     e2e::ExpectCleanRun(r);
     ASSERT_EQ(r.status, 0) << r.err;
     Answers a(r.out);

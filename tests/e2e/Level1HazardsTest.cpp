@@ -104,3 +104,15 @@ TEST(Level1HazardsTest, ADeathOnTheSpikesCostsALifeAndRespawnsAtTheCheckpointWit
     EXPECT_EQ(after["GEM"], before["GEM"]) << "touching the checkpoint again on the respawn pays nothing";
     EXPECT_EQ(after["CHECKPOINT"], 1);
 }
+
+TEST(Level1HazardsTest, ThePlantWestOfTheLineClosesOnAPlayerWhoStepsIntoIt) {
+    TempDir save;
+    const auto r = RunDuskfall({"--save-dir", save.path(), "play"},
+                               AtArea(2) + "stick 0 1\nwait 1.8\nstick -1 0\nwait 0.8\nstick 0 0\nplayer\nobjects\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    Answers a(r.out);
+    EXPECT_EQ(a.Json()["isDead"], true);
+    const std::vector<std::string> objects = a.Rest();
+    EXPECT_TRUE(Lists(objects, "Area3/Area3Objects/Venus3/VenusBite"));
+    EXPECT_FALSE(Lists(objects, "Area3/Area3Objects/Venus3/VenusOpen"));
+}

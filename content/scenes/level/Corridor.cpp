@@ -5,6 +5,7 @@
 
 #include "content/scenes/Records.h"
 #include "content/scenes/level/CameraRig.h"
+#include "content/scenes/level/LevelDialogues.h"
 #include "content/scenes/level/PlayerActionHud.h"
 #include "engine/core/Objects.h"
 #include "engine/core/WeakCallback.h"
@@ -65,6 +66,14 @@ game::ITEMCheckpoint* BuildCheckpoint(int k, int count, const CorridorArea& entr
 
 }  // namespace
 
+Bounds EastLane(float z0, float z1) {
+    return {{kWalkingLineClearance, kVolumeFloor, z0}, {kCorridorHalfWidth - 0.1f, kVolumeTop, z1}};
+}
+
+Bounds WestLane(float z0, float z1) {
+    return {{-kCorridorHalfWidth + 0.1f, kVolumeFloor, z0}, {-kWalkingLineClearance, kVolumeTop, z1}};
+}
+
 Bounds AcrossCorridor(float z0, float z1, float bottom, float top) {
     return {{-kCorridorHalfWidth, bottom, z0}, {kCorridorHalfWidth, top, z1}};
 }
@@ -75,7 +84,7 @@ engine::GameObject* BuildCorridor(int areaCount, std::span<const FloorGap> gaps)
     const float north = CorridorGoalZ(areaCount) + (kCorridorNorth - kGoalZ);
     engine::GameObject* environment = engine::CreateObject("Environment");
     float from = south - t;
-    int piece = 0;
+    int piece = 0, bridge = 0;
     const auto floorPiece = [&](float to) {
         const std::string name = piece++ == 0 ? "Floor" : "Floor" + std::to_string(piece);
         SolidBox(name, {{-w - t, -1.0f, from}, {w + t, 0.0f, to}}, "FloorStone", environment);
@@ -83,6 +92,11 @@ engine::GameObject* BuildCorridor(int areaCount, std::span<const FloorGap> gaps)
     for (const FloorGap& gap : gaps) {
         floorPiece(gap.south);
         from = gap.north;
+        if (gap.bridgeHalfWidth > 0.0f) {
+            const std::string name = bridge++ == 0 ? "Bridge" : "Bridge" + std::to_string(bridge);
+            const float b = gap.bridgeHalfWidth;
+            SolidBox(name, {{-b, -1.0f, gap.south}, {b, 0.0f, gap.north}}, "BridgeWood", environment);
+        }
     }
     floorPiece(north + t);
     SolidBox("WallWest", {{-w - t, 0.0f, south}, {-w, h, north}}, "WallBrick", environment);
@@ -122,6 +136,7 @@ PlayerRig BuildCorridorPlayer(const LevelCanvas& canvas, const PlayerActionSetti
 game::GameplayManager* BuildCorridorRun(const std::string& levelId, std::span<const CorridorArea> areas) {
     auto* run = engine::CreateObject("GameplayManager")->AddComponent<game::GameplayManager>();
     run->levelSo = Rec<game::LevelSO>(levelId);
+    run->dialogueController = BuildReminderDialogue();
     engine::GameObject* checkpoints = engine::CreateObject("Checkpoints");
     const int count = static_cast<int>(areas.size());
     for (int k = 0; k < count; ++k)

@@ -34,6 +34,9 @@ inline constexpr float kVolumeTop = 2.0f;
 
 // Content off this distance from the middle line leaves a player walking straight on untouched.
 inline constexpr float kWalkingLineClearance = 2.0f;
+// The middles of the side lanes, between that clearance and the walls.
+inline constexpr float kEastLane = 2.75f;
+inline constexpr float kWestLane = -2.75f;
 
 inline const engine::Vec3 kCorridorStart{0.0f, 0.0f, 0.0f};
 inline const engine::Vec3 kCorridorCameraOffset{0.0f, 8.0f, -8.0f};
@@ -54,16 +57,23 @@ struct CorridorArea {
 };
 using CorridorAreas = std::array<CorridorArea, kAreaCount>;
 
+// A volume the player walks into, filling a side lane from z0 to z1: from the walking line's
+// clearance to just short of the wall.
+Bounds EastLane(float z0, float z1);
+Bounds WestLane(float z0, float z1);
+
 // A box across the corridor from z0 to z1, floor to the walls' top.
 Bounds AcrossCorridor(float z0, float z1, float bottom = 0.0f, float top = kWallHeight);
 
 // The goal's z for a corridor of `areaCount` areas.
 constexpr float CorridorGoalZ(int areaCount) { return CheckpointZ(areaCount); }
 
-// A stretch of the corridor without floor, from `south` to `north`.
+// A stretch of the corridor without floor, from `south` to `north`; with a bridge half-width
+// above 0, a bridge that wide spans it on the walking line.
 struct FloorGap {
     float south;
     float north;
+    float bridgeHalfWidth = 0.0f;
 };
 
 // Floor and walls under "Environment", which it returns; the north wall stands as far past the

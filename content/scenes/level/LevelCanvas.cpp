@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/animation/ControllerNames.h"
+#include "content/scenes/level/DialoguePanel.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Objects.h"
 #include "engine/core/WeakCallback.h"
@@ -13,6 +14,7 @@
 #include "game/level/GameplayUIHUD.h"
 #include "game/level/PauseUI.h"
 #include "game/player/PlayerManager.h"
+#include "game/ui/HUDTag.h"
 
 namespace content::scenes::level {
 namespace {
@@ -38,6 +40,7 @@ engine::LocalizedText* LocalizedLabel(const char* name, engine::GameObject* pare
 
 void BuildHud(LevelCanvas& c) {
     engine::GameObject* hud = engine::CreateObject("HUD", c.root);
+    hud->AddComponent<game::HUDTag>();  // so that cutscenes hide it
     auto* component = hud->AddComponent<game::GameplayUIHUD>();
     component->charIcon = engine::CreateObject("CharIcon", hud)->AddComponent<engine::Image>();
     component->desktopCharIcon = engine::CreateObject("DesktopCharIcon", hud)->AddComponent<engine::Image>();
@@ -120,6 +123,7 @@ LevelCanvas BuildLevelCanvas() {
     BuildMessages(c);
     BuildPausePanel(c);
     BuildFinishScreen(c);
+    BuildDialoguePanel(c.root, *c.manager);
     return c;
 }
 

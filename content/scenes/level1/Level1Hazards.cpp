@@ -6,7 +6,6 @@
 #include "content/scenes/level/HazardParts.h"
 #include "content/scenes/level1/Level1Parts.h"
 #include "engine/core/Objects.h"
-#include "engine/render/MeshRenderer.h"
 #include "game/hazards/ObstacleVenus.h"
 #include "game/services/ConstantMotion.h"
 #include "game/services/FloatingObject.h"
@@ -16,26 +15,19 @@ namespace content::scenes::level1 {
 namespace {
 
 using level::Bounds;
-using level::kVolumeFloor;
-using level::kVolumeTop;
 
-constexpr float kEastLane = 2.75f;  // between the walking line's clearance and the east wall
-constexpr float kWestLane = -2.75f;
+using level::kEastLane;
+using level::kWestLane;
+using level::Model;
 
-const Bounds kSpikes2{{2.0f, kVolumeFloor, 36.0f}, {3.4f, kVolumeTop, 38.0f}};
+const Bounds kSpikes2 = level::EastLane(36.0f, 38.0f);
 const engine::Vec3 kLantern{kWestLane, 1.5f, 46.0f};
-const Bounds kVenus3{{-3.4f, kVolumeFloor, 68.0f}, {-2.0f, kVolumeTop, 70.0f}};
+const Bounds kVenus3 = level::WestLane(68.0f, 70.0f);
 // Shots run north along the east lane, from the muzzle to about z = 81.
 const engine::Vec3 kLauncher3Muzzle{kEastLane, 1.0f, 63.0f};
 constexpr float kLauncher3Delay = 1.5f;
 const level::BulletSettings kLauncher3Shot{6.0f, 3.0f, 0.15f};
 const engine::Vec3 kFan{kWestLane, 2.2f, 82.0f};
-
-engine::GameObject* Model(const char* name, const char* material, engine::GameObject* parent) {
-    engine::GameObject* go = engine::CreateObject(name, parent);
-    go->AddComponent<engine::MeshRenderer>()->material = material;
-    return go;
-}
 
 void BuildSpikes(engine::GameObject* area) {
     engine::GameObject* go = engine::CreateObject("Spikes2", area);

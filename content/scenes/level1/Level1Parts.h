@@ -23,4 +23,9 @@ void BuildStartTrials(const level::PlayerRig& player, engine::GameObject* area);
 // The hazards and dressing of the later areas, beside the walking line.
 void BuildHazards(const std::array<game::AreaTag*, level::kAreaCount>& areas);
 
+// The survival rounds of areas 2 and 3, their screen under the level's canvas.
+void BuildSurvivalRounds(const level::LevelCanvas& canvas, const std::array<game::AreaTag*, level::kAreaCount>& areas);
+// The patrols of areas 2 and 3, each on one side of the walking line.
+void BuildPatrols(const std::array<game::AreaTag*, level::kAreaCount>& areas);
+
 }  // namespace content::scenes::level1

@@ -5,6 +5,7 @@
 #include "content/scenes/level/LevelCanvas.h"
 #include "content/scenes/level1/Level1Layout.h"
 #include "content/scenes/level1/Level1Parts.h"
+#include "content/scenes/level1/Level1Story.h"
 #include "game/level/AreaTag.h"
 
 namespace content::scenes {
@@ -30,7 +31,10 @@ void BuildLevel1Scene() {
     level1::BuildTutorial(canvas, area1);
     level1::BuildDoorPuzzle(area1);
     level1::BuildStartTrials(player, area1);
+    level1::BuildTreasures(areas);
     level1::BuildHazards(areas);
+    level1::BuildSurvivalRounds(canvas, areas);
+    level1::BuildPatrols(areas);
     level::BuildCorridorRun("level_1", kLevel1Areas);
 }
 

@@ -8,7 +8,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/records/SkillSo.h"
-#include "game/core/records/TreasureSo.h"
 #include "game/player/InteractableObject.h"
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayerTreasureCollect.h"
@@ -38,20 +37,6 @@ void BuildKillVolume(game::PlayerHealth* health, engine::GameObject* area) {
         engine::WeakCallback(health, [health](engine::Collider&) { health->TestTakeDamage(); }));
 }
 
-void BuildTreasureChest(game::PlayerTreasureCollect* carrier, engine::GameObject* area) {
-    engine::GameObject* chest = UsableBox("TreasureChest", kTreasureChest, true, "ChestWood", area);
-    auto* usable = chest->AddComponent<game::InteractableObject>();
-    usable->objName = "Peti";
-    engine::GameObject* model = engine::CreateObject("TreasureModel", chest);
-    model->transform().localPosition = {0.0f, 1.0f, 0.0f};
-    model->AddComponent<engine::MeshRenderer>()->material = "TreasureGold";
-    const game::TreasureSo* record = Rec<game::TreasureSo>(kChestTreasure);
-    if (carrier == nullptr) return;
-    const engine::Ref<engine::GameObject> held = model;
-    usable->onInteract.AddSceneListener(engine::WeakCallback(
-        carrier, [carrier, held, record] { carrier->OnCollectTreasure(held.Get(), record); }));
-}
-
 void BuildBankZone(game::PlayerTreasureCollect* carrier, engine::GameObject* area) {
     engine::GameObject* go = engine::CreateObject("BankZone", area);
     game::BaseTrigger* trigger = level::AddTriggerVolume(*go, kBankZone, {level::kPlayerTag});
@@ -76,7 +61,6 @@ void BuildSkillPickup(engine::GameObject* area) {
 void BuildStartTrials(const level::PlayerRig& player, engine::GameObject* area) {
     BuildKillVolume(player.player->GetComponent<game::PlayerHealth>(), area);
     auto* carrier = player.player->GetComponent<game::PlayerTreasureCollect>();
-    BuildTreasureChest(carrier, area);
     BuildBankZone(carrier, area);
     BuildSkillPickup(area);
 }

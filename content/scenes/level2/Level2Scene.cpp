@@ -2,6 +2,7 @@
 #include "content/scenes/SceneNames.h"
 #include "content/scenes/level/Corridor.h"
 #include "content/scenes/level2/Level2Parts.h"
+#include "content/scenes/level2/Level2Story.h"
 #include "game/level/AreaTag.h"
 
 namespace content::scenes {
@@ -9,20 +10,22 @@ namespace {
 
 constexpr level::CorridorAreas kLevel2Areas = {{
     {"cp_l2_a1", "char_dorek", nullptr},
-    {"cp_l2_a2", "char_tov", nullptr},
-    {"cp_l2_a3", "char_selto", nullptr},
+    {"cp_l2_a2", "char_tov", "skill_flesh_hook"},
+    {"cp_l2_a3", "char_selto", "skill_grappling_hook"},
 }};
 
 }  // namespace
 
 void BuildLevel2Scene() {
-    level::BuildCorridor();
+    const level::FloorGap gaps[] = {level2::kGap};
+    level::BuildCorridor(level::kAreaCount, gaps);
     const auto areas = level::BuildCorridorAreas();
     const level::LevelCanvas canvas = level::BuildLevelCanvas();
     level::BuildCorridorPlayer(canvas, {});
     level2::BuildArea1(*areas[0]);
     level2::BuildArea2(*areas[1]);
     level2::BuildArea3(*areas[2]);
+    level2::BuildTreasures(areas);
     level::BuildCorridorRun("level_2", kLevel2Areas);
 }
 

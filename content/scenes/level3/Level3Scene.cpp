@@ -6,6 +6,7 @@
 #include "content/scenes/level/Corridor.h"
 #include "content/scenes/level3/Level3Layout.h"
 #include "content/scenes/level3/Level3Parts.h"
+#include "content/scenes/level3/Level3Story.h"
 #include "game/core/records/SkillSo.h"
 
 namespace content::scenes {
@@ -30,6 +31,7 @@ void BuildLevel3Scene() {
     const level::PlayerRig player = level::BuildCorridorPlayer(canvas, actions);
     level3::BuildArea2(*areas[1]);
     level3::BuildArea3(*areas[2], player);
+    level3::BuildStory(*areas[0]);
     level::BuildCorridorRun("level_3", kLevel3Areas);
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -332,3 +333,58 @@ TEST_F(AnimatorTest, AHandlerThatDestroysTheAnimatorAtOnceEndsItsUpdateSafely) {
 }
 
 }  // namespace
+
+namespace {
+
+// A death machine another controller is swapped for mid-fight; its states speed up with a parameter.
+const AnimatorController* FallController() {
+    AnimatorController c("Test Fall", "Stagger");
+    c.AddParameter(AnimatorParameter::Float("Anim Speed", 1.0f));
+    c.AddState("Stagger", "stagger", 1.0f, true).Speed(1.0f, "Anim Speed");
+    c.AddState("Fall", "fall", 1.0f).Speed(0.5f, "Anim Speed").AddEvent(ClipEvent(0.5f, "Hit"));
+    return AnimatorControllers::Register(std::move(c));
+}
+
+}  // namespace
+
+TEST_F(AnimatorTest, ASwappedControllerCrossFadesIntoItsOwnStatesWhoseSpeedFollowsTheParameter) {
+    animator->Play("Attack");
+    RunFor(0.4f);
+    hooks.clear();
+    events->calls.clear();
+    animator->SetController(FallController());
+    animator->CrossFade("Fall", 0.1f);
+    EXPECT_EQ(animator->currentStateName(), "Fall");
+    EXPECT_EQ(hooks, std::vector<std::string>{"enter Fall"}) << "the old machine's state is left without its hooks";
+    RunFor(0.9f);
+    EXPECT_TRUE(events->calls.empty()) << "no event of the old machine after the swap, none yet at half speed";
+    RunFor(0.2f);
+    EXPECT_EQ(events->calls, std::vector<std::string>{"Hit"});
+
+    // (Anim Speed, seconds) → normalized time of "Fall" (speed 0.5 × parameter).
+    struct SpeedCase {
+        float animSpeed;
+        float seconds;
+        float normalized;
+    };
+    for (const SpeedCase& c : {SpeedCase{1.0f, 1.0f, 0.5f}, SpeedCase{2.0f, 0.5f, 0.5f}, SpeedCase{0.0f, 1.0f, 0.0f}}) {
+        animator->SetFloat("Anim Speed", c.animSpeed);
+        animator->Play("Fall");
+        RunFor(c.seconds);
+        EXPECT_NEAR(Normalized(), c.normalized, 0.02f) << "Anim Speed " << c.animSpeed;
+        EXPECT_FLOAT_EQ(animator->GetCurrentState().speed, 0.5f * c.animSpeed);
+    }
+    EXPECT_FALSE(animator->HasState("Attack")) << "the old machine's states are gone";
+}
+
+TEST_F(AnimatorTest, AStateEnterHookThatThrowsIsLoggedAndThePlaybackGoesOn) {
+    animator->onStateEnter.AddListener([](const std::string& s) {
+        if (s == "Hurt") throw std::runtime_error("hook failed");
+    });
+    animator->Play("Hurt");
+    EXPECT_EQ(animator->currentStateName(), "Hurt");
+    EXPECT_GE(log.Count("hook failed"), 1);
+    animator->Play("Attack");
+    RunFor(1.0f);
+    EXPECT_EQ(events->calls, (std::vector<std::string>{"Swing", "Hit", "Recover"}));
+}

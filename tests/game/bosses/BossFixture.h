@@ -117,11 +117,12 @@ protected:
     void EnterArena(std::function<void(TestBoss&)> configure = {}) {
         configure_ = std::move(configure);
         boss = nullptr;  // the arena's objects are built anew
+        arenaBoss = nullptr;
         bossObject = hud = player = nullptr;
         nameText = nullptr;
         hpBar = nullptr;
         gm->SwitchScene(kArenaScene);
-        ASSERT_TRUE(RunUntil([&] { return boss != nullptr && boss->hadFirstFrame() && !gm->IsSwitchingScene(); }, 5.0f));
+        ASSERT_TRUE(RunUntil([&] { return arenaBoss != nullptr && arenaBoss->hadFirstFrame() && !gm->IsSwitchingScene(); }, 5.0f));
     }
 
     float Bar() const { return hpBar->value(); }
@@ -134,6 +135,21 @@ protected:
         Frame();
     }
 
+    // The arena's boss on its (inactive) object, and what more its player needs; a fight of
+    // another boss replaces these.
+    virtual game::BaseBossController* BuildBoss(engine::GameObject& object) {
+        boss = object.AddComponent<TestBoss>();
+        boss->bossData = &record;
+        boss->bossIcon = "icon_boss_test";
+        boss->bossBGM = bgm;
+        boss->bossBGMVolume = 0.8f;
+        boss->bossMaxHealth = 100.0f;
+        boss->bossPhaseSettings = {PhaseAt(70.0f), PhaseAt(40.0f), PhaseAt(10.0f)};
+        if (configure_) configure_(*boss);
+        return boss;
+    }
+    virtual void DressPlayer(engine::GameObject&) {}
+
     game::BossSo record;
     const engine::AudioClip* bgm = nullptr;
     const engine::AudioClip* calm = nullptr;
@@ -143,6 +159,7 @@ protected:
     int beatBossEvents = 0;
 
     TestBoss* boss = nullptr;
+    game::BaseBossController* arenaBoss = nullptr;
     engine::GameObject* bossObject = nullptr;
     engine::GameObject* hud = nullptr;
     engine::Text* nameText = nullptr;
@@ -176,18 +193,12 @@ private:
         player->tag = "Player";
         player->transform().SetPosition({0.0f, 0.0f, 5.0f});
         player->AddComponent<game::PlayerManager>();
+        DressPlayer(*player);
 
         bossObject = engine::CreateObject("Boss");
         bossObject->SetActive(false);
         bossObject->AddComponent<engine::AudioSource>();
-        boss = bossObject->AddComponent<TestBoss>();
-        boss->bossData = &record;
-        boss->bossIcon = "icon_boss_test";
-        boss->bossBGM = bgm;
-        boss->bossBGMVolume = 0.8f;
-        boss->bossMaxHealth = 100.0f;
-        boss->bossPhaseSettings = {PhaseAt(70.0f), PhaseAt(40.0f), PhaseAt(10.0f)};
-        if (configure_) configure_(*boss);
+        arenaBoss = BuildBoss(*bossObject);
         bossObject->SetActive(true);
     }
 
