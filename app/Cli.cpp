@@ -106,7 +106,7 @@ int RunCli(int argc, char** argv, std::istream& in, std::ostream& out, std::ostr
 
     const ConsoleUrlOpenerScope linkOpener(out);  // outlives the session
     Session session(options);
-    DemoNarrator narrator(out);
+    DemoNarrator narrator(session.world(), out);
     ScriptRunner runner(session, out, err, /*echo=*/demo->parsed());
     if (demo->parsed()) {
         session.OnEachFrame([&narrator, &session] { narrator.AfterFrame(session.frameTime()); });

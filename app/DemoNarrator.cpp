@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <iomanip>
 #include <ostream>
+#include <string_view>
 
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
 #include "game/core/GameManager.h"
 #include "game/core/ProgressKeys.h"
 #include "game/core/records/PlayableCharacterSo.h"
@@ -28,11 +31,13 @@ constexpr ListEvent kListEvents[] = {
     {"walkthrough unlocked", &game::GameManager::unlockedWalkthroughCpId},
     {"level beaten", &game::GameManager::levelsBeatenId},
     {"boss beaten", &game::GameManager::bossesBeatenId},
-    {"bought", &game::GameManager::unlockedSkinsId},
+    {"skin unlocked", &game::GameManager::unlockedSkinsId},
     {"vip reward claimed", &game::GameManager::vipRewardClaims},
 };
-// Where the bosses beaten stand in the table, for the summary.
+// Where the bosses beaten stand in the table, for the summary, and the skins, which are
+// bought when a purse went down in the same look.
 constexpr std::size_t kBossesList = 5;
+constexpr std::size_t kSkinsList = 6;
 
 std::string CharacterId(const game::GameManager& gm) {
     return gm.currentSelectedChar != nullptr ? gm.currentSelectedChar->id : std::string();
@@ -42,6 +47,8 @@ const game::PlayerSkill* CurrentSkill() {
     const game::PlayerManager* hub = game::PlayerManager::Instance.Get();
     return hub != nullptr ? hub->playerSkill.Get() : nullptr;
 }
+
+constexpr std::string_view kCutscenePrefix = "SCENE Cutscene";
 
 std::string Signed(std::int64_t delta) { return (delta > 0 ? "+" : "") + std::to_string(delta); }
 
@@ -73,6 +80,7 @@ void DemoNarrator::Notice() {
         seen_.character = character;
         if (!character.empty()) out_ << "event: playing as " << character << '\n';
     }
+    CompareCutscenes();
     ComparePurses();
     CompareLists();
     CompareSkins();
@@ -97,6 +105,7 @@ void DemoNarrator::Baseline() {
 
 void DemoNarrator::ComparePurses() {
     const game::GameManager& gm = *game::GameManager::Instance.Get();
+    paidThisLook_ = gm.gem < seen_.gem || gm.money < seen_.money;
     if (gm.gem != seen_.gem) {
         const std::int64_t delta = gm.gem - seen_.gem;
         if (delta > 0) gemsEarned_ += delta;
@@ -124,7 +133,8 @@ void DemoNarrator::CompareLists() {
         if (now == before) continue;
         for (const std::string& id : now) {
             if (std::find(before.begin(), before.end(), id) != before.end()) continue;
-            out_ << "event: " << kListEvents[i].label << ' ' << id << '\n';
+            const bool bought = i == kSkinsList && paidThisLook_;
+            out_ << "event: " << (bought ? "bought" : kListEvents[i].label) << ' ' << id << '\n';
             if (i == kBossesList) bossesBeaten_.push_back(id);
         }
         before = now;
@@ -149,6 +159,16 @@ void DemoNarrator::CompareSkill() {
     if (cooling && !seen_.skillCooling && skill->currentPlayerSkill != nullptr)
         out_ << "event: skill used " << skill->currentPlayerSkill->id << '\n';
     seen_.skillCooling = cooling;
+}
+
+void DemoNarrator::CompareCutscenes() {
+    Ids now;
+    for (const engine::Scene* scene : world_.LoadedScenes())
+        if (scene->name().rfind(kCutscenePrefix, 0) == 0) now.push_back(scene->name());
+    for (const std::string& name : now)
+        if (std::find(seen_.cutscenes.begin(), seen_.cutscenes.end(), name) == seen_.cutscenes.end())
+            out_ << "event: cutscene " << name << '\n';
+    seen_.cutscenes = std::move(now);
 }
 
 void DemoNarrator::PrintSummary() const {

@@ -1,6 +1,6 @@
 #pragma once
 // The demo's running commentary: after every frame it compares what a player would notice
-// (the scene, the purses, deaths, checkpoints, bosses, purchases, the skill) with the frame
+// (the scene, cutscenes, the purses, deaths, checkpoints, bosses, purchases, the skill) with the frame
 // before and prints one "event: ..." line per change; at the end, a short summary.
 #include <array>
 #include <cstdint>
@@ -8,11 +8,15 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class World;
+}
+
 namespace app {
 
 class DemoNarrator {
 public:
-    explicit DemoNarrator(std::ostream& out) : out_(out) {}
+    DemoNarrator(const engine::World& world, std::ostream& out) : world_(world), out_(out) {}
 
     // Called after each frame of `frameTime` game seconds.
     void AfterFrame(float frameTime);
@@ -35,6 +39,7 @@ private:
         std::array<Ids, kListCount> lists;
         std::array<std::string, kSkinCount> skins;
         bool skillCooling = false;
+        Ids cutscenes;
     };
 
     // Takes a look without a word: what the start-up loaded is no event.
@@ -43,10 +48,14 @@ private:
     void CompareLists();
     void CompareSkins();
     void CompareSkill();
+    // Cutscenes come as scenes loaded over the current one.
+    void CompareCutscenes();
 
+    const engine::World& world_;
     std::ostream& out_;
     bool started_ = false;
     Seen seen_;
+    bool paidThisLook_ = false;
     double gameSeconds_ = 0.0;
     std::int64_t gemsEarned_ = 0;
     std::int32_t deaths_ = 0;

@@ -2,7 +2,6 @@
 
 #include <istream>
 #include <ostream>
-#include <vector>
 
 #include "app/ScriptCommand.h"
 #include "app/ScriptWords.h"
@@ -31,14 +30,8 @@ int ScriptRunner::Run(std::istream& script) {
 }
 
 std::string ScriptRunner::Execute(const std::string& line) {
-    CommandLine command{Words(line), {}};
-    if (command.words.empty()) return {};
-    const auto space = line.find_first_of(kBlank);
-    if (space != std::string::npos) command.rest = Trim(line.substr(space));
-    const CommandHandler run = FindCommand(command.words[0]);
-    if (run == nullptr) return "unknown command \"" + command.words[0] + "\"";
     CommandContext context{session_, out_, quit_};
-    return run(command, context);
+    return RunCommandLine(line, context);
 }
 
 }  // namespace app

@@ -67,18 +67,28 @@ TEST(DemoRouteTest, TheWholeRoutePlaysToTheEndAndItsSummaryAgreesWithItsEvents) 
     EXPECT_EQ(events.back(), "event: scene SCENE Inventory") << "the route ends on the menu";
     ExpectInOrder(events, {"event: scene SCENE Level 1",
                            "event: checkpoint cp_l1_a3",
+                           "event: scene SCENE Boss Suster",
+                           "event: boss beaten boss_suster",
                            "event: scene SCENE Level 2",
                            "event: checkpoint cp_l2_a3",
+                           "event: money +100 (100)",
                            "event: bought skin_borvik_hunter",
                            "event: wearing skin_borvik_hunter",
-                           "event: scene SCENE Treasure Gallery",
+                           "event: walkthrough unlocked cp_l1_a1",
                            "event: skill used skill_guardian_boulder",
+                           "event: cutscene SCENE Cutscene Level 3",
+                           "event: treasure banked treasure_l3_a1",
                            "event: skill used skill_shaman_vision",
                            "event: skill used skill_boink",
                            "event: skill used skill_chrono_flash",
+                           "event: skin unlocked skin_borvik_vip",
+                           "event: vip reward claimed vip_1",
+                           "event: scene SCENE Treasure Gallery",
                            "event: boss beaten boss_chase",
-                           "event: walkthrough unlocked cp_l1_a1",
-                           "event: scene SCENE Level 4"});
+                           "event: scene SCENE Level 4",
+                           "event: scene SCENE Boss Genderuwo",
+                           "event: boss beaten boss_genderuwo",
+                           "event: cutscene SCENE Cutscene Ending"});
     EXPECT_EQ(Lines(run.out, "event: death"), std::vector<std::string>{}) << "nothing on the route kills the player";
 
     // The gems: what the events add up to is the summary's figure, and their last balance is saved.
@@ -99,7 +109,7 @@ TEST(DemoRouteTest, TheWholeRoutePlaysToTheEndAndItsSummaryAgreesWithItsEvents) 
     EXPECT_TRUE(std::regex_match(summary[0], std::regex(R"(summary: game time \d+\.\d s)"))) << summary[0];
     EXPECT_EQ(summary[1], "summary: deaths 0");
     EXPECT_EQ(summary[2], "summary: gems earned " + std::to_string(earned));
-    EXPECT_EQ(summary[3], "summary: bosses beaten 1: boss_chase");
+    EXPECT_EQ(summary[3], "summary: bosses beaten 3: boss_suster, boss_chase, boss_genderuwo");
     EXPECT_EQ(Lines(run.out, "").back(), summary.back()) << "the summary closes the output";
 }
 
