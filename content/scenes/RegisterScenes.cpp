@@ -2,6 +2,7 @@
 #include "content/scenes/SceneNames.h"
 #include "content/scenes/level3/Level3Story.h"
 #include "content/scenes/bossgenderuwo/GenderuwoArena.h"
+#include "content/scenes/bosssimanis/BossSiManisScene.h"
 #include "content/scenes/bosssuster/BossSusterScene.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneRegistry.h"
@@ -34,6 +35,7 @@ void RegisterScenes(engine::SceneRegistry& registry) {
     registry.Register(scenes::kBossChaseScene, scenes::kBossChaseIndex, [](engine::Scene&) { scenes::BuildBossChaseScene(); });
     scenes::bossgenderuwo::RegisterScenes(registry);
     scenes::RegisterBossSusterScene(registry);
+    scenes::RegisterBossSiManisScene(registry);
 }
 
 }  // namespace content

@@ -29,6 +29,9 @@ inline constexpr int kLevel4Index = 14;
 // Level 1's boss area (its record names it too).
 inline constexpr const char* kBossSusterScene = "SCENE Boss Suster";
 inline constexpr int kBossSusterIndex = 12;
+// Level 2's boss area (its record names it too).
+inline constexpr const char* kBossSiManisScene = "SCENE Boss Si Manis";
+inline constexpr int kBossSiManisIndex = 10;
 
 void BuildBaseScene();
 void BuildSkinDatabaseScene();

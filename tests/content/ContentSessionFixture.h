@@ -2,6 +2,7 @@
 // The demo content in a running session as the program runs it, with a temporary save folder.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,14 @@ protected:
     ~ContentSession() override { session->Close(); }
 
     void RunFor(float seconds) { session->Frames(static_cast<int>(seconds / session->frameTime() + 0.5f)); }
+    // Steps frame by frame until pred holds; false when the timeout passes first.
+    bool RunUntil(const std::function<bool()>& pred, float timeoutSeconds) {
+        for (float t = 0.0f; t < timeoutSeconds; t += session->frameTime()) {
+            if (pred()) return true;
+            session->Frames(1);
+        }
+        return pred();
+    }
     void Press(const std::string& name) {
         engine::Button* button = app::FindActive<engine::Button>(name, [](engine::Button& b) { return b.CanBePressed(); });
         ASSERT_NE(button, nullptr) << name;

@@ -7,6 +7,7 @@
 #include "content/ContentSessionFixture.h"
 #include "engine/core/Objects.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/ui/PointerEvents.h"
 #include "game/core/records/RecordDatabase.h"
 #include "game/core/records/SkillSo.h"
 #include "game/player/PlayerManager.h"
@@ -60,6 +61,20 @@ TEST_F(HookRigTest, TheFleshHookAimedNorthDragsACrateToThePlayer) {
     EXPECT_EQ(arrivals, 1);
     EXPECT_LT(crate->transform().position().z - PlayerAt().z, 1.5f) << "the crate came to the player";
     EXPECT_EQ(app::FindActiveObject("FleshHookModel"), nullptr) << "the hook is put away";
+}
+
+TEST_F(HookRigTest, LettingGoOverTheCancelAreaThrowsNothing) {
+    Give("skill_flesh_hook");
+    session->world().input.widgets["aim"] = engine::Vec2(0.0f, 1.0f);
+    RunFor(0.5f);
+    engine::GameObject* cancel = app::FindActiveObject("SkillCancelArea");
+    ASSERT_NE(cancel, nullptr) << "shown while the stick is held";
+    ASSERT_TRUE(cancel->GetComponent<engine::PointerEvents>()->RaisePointerEnter());
+    session->world().input.widgets.erase("aim");
+    RunFor(0.5f);
+    EXPECT_FALSE(hub->playerSkill->skillIsCooldown);
+    EXPECT_FALSE(hub->playerSkill->skillHook->IsThrowing());
+    EXPECT_EQ(app::FindActiveObject("SkillCancelArea"), nullptr);
 }
 
 TEST_F(HookRigTest, TheGrapplingHookAimedNorthPullsThePlayerToAPost) {

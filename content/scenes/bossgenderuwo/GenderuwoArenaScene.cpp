@@ -40,9 +40,10 @@ void BuildFloorAndWalls() {
     level::SolidBox("WallNorth", {{-s - t, 0.0f, s}, {s + t, h, s + t}}, "WallRock", environment);
 }
 
-// The one checkpoint: where the player starts, handing it Guardian Boulder.
+// The one checkpoint: where the player starts, handing it Guardian Boulder. A checkpoint's
+// index is its place among its siblings, so it stands under a parent of its own.
 game::ITEMCheckpoint* BuildSpawnPoint() {
-    engine::GameObject* go = engine::CreateObject("SpawnPoint");
+    engine::GameObject* go = engine::CreateObject("SpawnPoint", engine::CreateObject("Checkpoints"));
     const Bounds volume{kPlayerSpawn + engine::Vec3{-1.0f, 0.05f, -1.0f}, kPlayerSpawn + engine::Vec3{1.0f, 2.0f, 1.0f}};
     game::BaseTrigger* trigger = level::AddTriggerVolume(*go, volume, {level::kPlayerTag});
     trigger->triggerOnce = true;

@@ -8,6 +8,7 @@
 #include "engine/core/WeakCallback.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/ui/PointerEvents.h"
 #include "game/player/skills/HookChain.h"
 #include "game/player/skills/HookTriggers.h"
 
@@ -74,6 +75,10 @@ void AddCancelArea(const PlayerActionHud& hud, game::SKILLJoystick& stick) {
     engine::Transform* hudRoot = widget->transform().parent();
     engine::GameObject* area = Hidden("SkillCancelArea", hudRoot != nullptr ? &hudRoot->gameObject() : nullptr);
     stick.cancelIndicator = area;
+    // The pointer dragged over the area marks the release as a cancel.
+    auto* pointer = area->AddComponent<engine::PointerEvents>();
+    pointer->onPointerEnter.AddSceneListener(engine::WeakCallback(&stick, [&stick] { stick.IsHoveringCancel(true); }));
+    pointer->onPointerExit.AddSceneListener(engine::WeakCallback(&stick, [&stick] { stick.IsHoveringCancel(false); }));
     widget->onPointerDown.AddSceneListener(engine::WeakCallback(area, [area] { area->SetActive(true); }));
     widget->onPointerUp.AddSceneListener(engine::WeakCallback(area, [area] { area->SetActive(false); }));
 }

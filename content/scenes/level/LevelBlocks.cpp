@@ -10,6 +10,12 @@
 
 namespace content::scenes::level {
 
+engine::GameObject* Placed(const std::string& name, const engine::Vec3& position, engine::GameObject* parent) {
+    engine::GameObject* go = engine::CreateObject(name, parent);
+    go->transform().SetPosition(position);
+    return go;
+}
+
 engine::GameObject* SolidBox(const std::string& name, const Bounds& bounds, const std::string& material,
                              engine::GameObject* parent) {
     engine::GameObject* go = engine::CreateObject(name, parent);

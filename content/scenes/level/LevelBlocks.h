@@ -24,6 +24,9 @@ struct Bounds {
 };
 
 // A drawn, solid box: it blocks the player and meets rays.
+// An empty object at `position` (world units), under `parent` when one is given.
+engine::GameObject* Placed(const std::string& name, const engine::Vec3& position, engine::GameObject* parent = nullptr);
+
 engine::GameObject* SolidBox(const std::string& name, const Bounds& bounds, const std::string& material,
                              engine::GameObject* parent = nullptr);
 

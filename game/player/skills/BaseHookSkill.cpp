@@ -98,7 +98,11 @@ void BaseHookSkill::PerformSkill() {
         if (engine::GameObject* aimed = stick->indicatorEndPoint.Get()) UtilityCode::LookAtYOnly(transform(), aimed->transform());
     windingUp_ = true;
     windUp_ = engine::StartRoutine(Player(), WindUp());
-    if (!windUp_) windingUp_ = false;
+    if (!windUp_) {
+        // Refused (the player is switched off): nothing flies, so the player must not stay locked.
+        windingUp_ = false;
+        FinishHook();
+    }
 }
 
 engine::Routine BaseHookSkill::WindUp() {

@@ -139,6 +139,19 @@ TEST_F(GenderuwoEventsTest, TheLeapMarksItsLandingDivesOntoItAndItsShockWaveKill
     EXPECT_FALSE(wave->activeSelf()) << "on for 0.3 s";
 }
 
+TEST_F(GenderuwoEventsTest, AHandSlamSendsAWaveTheBossesWayAndIsDeadlyForAMoment) {
+    bossObject->transform().SetEulerAngles({0.0f, 90.0f, 0.0f});
+    relay->HitGroundHandSlam();
+    const std::vector<engine::GameObject*> waves = NewRocks("SlamWave");
+    ASSERT_EQ(waves.size(), 1u);
+    EXPECT_NEAR(waves[0]->transform().eulerAngles().y, 90.0f, 1e-3f) << "turned as the boss is";
+    EXPECT_TRUE(relay->handSlamDeathArea->activeSelf());
+    RunFor(0.25f);
+    EXPECT_TRUE(relay->handSlamDeathArea->activeSelf());
+    RunFor(0.1f);
+    EXPECT_FALSE(relay->handSlamDeathArea->activeSelf()) << "on for 0.3 s";
+}
+
 TEST_F(GenderuwoEventsTest, TheRoarShowsTheRedEyesEnteringPhaseOneAndTheAuraEnteringPhaseTwo) {
     struct Case {
         int phase;

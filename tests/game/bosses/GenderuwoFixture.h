@@ -145,6 +145,9 @@ protected:
         relay->rockObstacleThrow = RockTemplate("ThrownRock", false);
         relay->rockStompTemplate = RockTemplate("StompRock", false);
         relay->counterableRockStompTemplate = RockTemplate("CounterRock", true);
+        relay->shockwaveBulletAttackHandSlam = RockTemplate("SlamWave", false);
+        relay->handSlamDeathArea = engine::CreateObject("HandSlamDeathArea", model);
+        relay->handSlamDeathArea->SetActive(false);
         return g;
     }
 

@@ -235,6 +235,13 @@ TEST_P(GenderuwoDeathTest, TheKillingRockPaysOnceAndTheEndingLoadsOnceWhateverCo
     genderuwo->OnMoving();
     genderuwo->OnAttack();
     genderuwo->AfterChangePhase();
+    // Moves already under way (a leap's dive, a ring's clip event) harm nothing any more.
+    const std::size_t rocksBefore = engine::FindObjectsOfType<game::ForwardMovement>().size();
+    relay->SpawnRockStomp();
+    relay->ThrowRock();
+    relay->HitGroundStompAttackStomp2Hand();
+    EXPECT_EQ(engine::FindObjectsOfType<game::ForwardMovement>().size(), rocksBefore);
+    EXPECT_FALSE(relay->shockWaveAllAreaCol->activeSelf());
     EXPECT_EQ(genderuwo->bossCurrentState, BossState::DEAD);
     EXPECT_EQ(beatBossEvents, 1);
     EXPECT_EQ(gm->Gem(), paid);

@@ -216,6 +216,14 @@ TEST_F(HookSkillTest, AReleaseDuringAThrowOrByADeadPlayerIsIgnored) {
     EXPECT_FALSE(skills->skillIsCooldown);
 }
 
+TEST_F(HookSkillTest, AThrowWhoseWindUpCannotStartLeavesThePlayerFreeToMove) {
+    Use(BasicSkills::FLESH_HOOK);
+    player->SetActive(false);  // routines are refused on a switched-off object
+    hook->PerformSkill();
+    EXPECT_FALSE(hook->IsThrowing());
+    EXPECT_TRUE(movement->enabled());
+}
+
 TEST_F(HookSkillTest, TheChainLineRunsFromTheRestPointToTheFlyingHook) {
     engine::GameObject* chainObject = engine::CreateObject("ChainLine", player);
     auto* line = chainObject->AddComponent<engine::LineRenderer>();
