@@ -71,6 +71,8 @@ TEST(DemoRouteTest, TheWholeRoutePlaysToTheEndAndItsSummaryAgreesWithItsEvents) 
                            "event: boss beaten boss_suster",
                            "event: scene SCENE Level 2",
                            "event: checkpoint cp_l2_a3",
+                           "event: scene SCENE Boss Si Manis",
+                           "event: skill used skill_flesh_hook",
                            "event: money +100 (100)",
                            "event: bought skin_borvik_hunter",
                            "event: wearing skin_borvik_hunter",
