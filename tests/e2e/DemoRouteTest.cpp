@@ -135,4 +135,17 @@ TEST(DemoRouteTest, ARouteThatCannotBePlayedEndsInAnErrorAndNoSummary) {
     }
 }
 
+TEST(DemoRouteTest, ADeathOnTheRouteIsToldAndCountedInTheSummary) {
+    // Walking at the Suster meets her deadly ring; the arena starts over at the spawn.
+    const std::string route = "wait 3\npress ButtonLevel1\npress ButtonLevel1Boss\nwait 5\n"
+                              "stick 0 1\nwait 3\nstick 0 0\nwait 3\n";
+    const RouteContent content(&route);
+    TempDir save;
+    const auto run = RunDuskfall({"--save-dir", save.path(), "demo"});
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_EQ(Lines(run.out, "event: death"), std::vector<std::string>{"event: death (1)"}) << run.out;
+    EXPECT_EQ(Lines(run.out, "summary: deaths"), std::vector<std::string>{"summary: deaths 1"});
+    EXPECT_EQ(Lines(run.out, "summary: bosses"), std::vector<std::string>{"summary: bosses beaten 0"});
+}
+
 }  // namespace
