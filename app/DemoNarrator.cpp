@@ -34,10 +34,6 @@ constexpr ListEvent kListEvents[] = {
     {"skin unlocked", &game::GameManager::unlockedSkinsId},
     {"vip reward claimed", &game::GameManager::vipRewardClaims},
 };
-// Where the bosses beaten stand in the table, for the summary, and the skins, which are
-// bought when a purse went down in the same look.
-constexpr std::size_t kBossesList = 5;
-constexpr std::size_t kSkinsList = 6;
 
 std::string CharacterId(const game::GameManager& gm) {
     return gm.currentSelectedChar != nullptr ? gm.currentSelectedChar->id : std::string();
@@ -54,8 +50,8 @@ std::string Signed(std::int64_t delta) { return (delta > 0 ? "+" : "") + std::to
 
 }  // namespace
 
-static_assert(std::size(kListEvents) == 8, "one slot of Seen::lists per list event");
-static_assert(game::kSkinKeys.size() == 6, "one slot of Seen::skins per character");
+static_assert(std::size(kListEvents) == DemoNarrator::kListCount, "one slot of Seen::lists per list event");
+static_assert(game::kSkinKeys.size() == DemoNarrator::kSkinCount, "one slot of Seen::skins per character");
 
 void DemoNarrator::AfterFrame(float frameTime) {
     gameSeconds_ += frameTime;
@@ -133,9 +129,10 @@ void DemoNarrator::CompareLists() {
         if (now == before) continue;
         for (const std::string& id : now) {
             if (std::find(before.begin(), before.end(), id) != before.end()) continue;
-            const bool bought = i == kSkinsList && paidThisLook_;
+            // A skin that came with a payment in the same look was bought.
+            const bool bought = kListEvents[i].list == &game::GameManager::unlockedSkinsId && paidThisLook_;
             out_ << "event: " << (bought ? "bought" : kListEvents[i].label) << ' ' << id << '\n';
-            if (i == kBossesList) bossesBeaten_.push_back(id);
+            if (kListEvents[i].list == &game::GameManager::bossesBeatenId) bossesBeaten_.push_back(id);
         }
         before = now;
     }

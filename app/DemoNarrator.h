@@ -16,6 +16,10 @@ namespace app {
 
 class DemoNarrator {
 public:
+    // The progress lists told of, and the characters whose worn skin is.
+    static constexpr std::size_t kListCount = 8;
+    static constexpr std::size_t kSkinCount = 6;
+
     DemoNarrator(const engine::World& world, std::ostream& out) : world_(world), out_(out) {}
 
     // Called after each frame of `frameTime` game seconds.
@@ -27,8 +31,6 @@ public:
 
 private:
     using Ids = std::vector<std::string>;
-    static constexpr std::size_t kListCount = 8;
-    static constexpr std::size_t kSkinCount = 6;
 
     struct Seen {
         std::string scene;
