@@ -29,6 +29,7 @@ constexpr ListEvent kListEvents[] = {
     {"character unlocked", &game::GameManager::unlockedCharsId},
     {"treasure banked", &game::GameManager::collectedTreasuresId},
     {"walkthrough unlocked", &game::GameManager::unlockedWalkthroughCpId},
+    {"boss area opened", &game::GameManager::availUnlockBossLevelsId},
     {"level beaten", &game::GameManager::levelsBeatenId},
     {"boss beaten", &game::GameManager::bossesBeatenId},
     {"skin unlocked", &game::GameManager::unlockedSkinsId},

@@ -17,7 +17,7 @@ namespace app {
 class DemoNarrator {
 public:
     // The progress lists told of, and the characters whose worn skin is.
-    static constexpr std::size_t kListCount = 8;
+    static constexpr std::size_t kListCount = 9;
     static constexpr std::size_t kSkinCount = 6;
 
     DemoNarrator(const engine::World& world, std::ostream& out) : world_(world), out_(out) {}

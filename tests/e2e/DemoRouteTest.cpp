@@ -67,6 +67,7 @@ TEST(DemoRouteTest, TheWholeRoutePlaysToTheEndAndItsSummaryAgreesWithItsEvents) 
     EXPECT_EQ(events.back(), "event: scene SCENE Inventory") << "the route ends on the menu";
     ExpectInOrder(events, {"event: scene SCENE Level 1",
                            "event: checkpoint cp_l1_a3",
+                           "event: boss area opened boss_suster",
                            "event: scene SCENE Boss Suster",
                            "event: boss beaten boss_suster",
                            "event: scene SCENE Level 2",
@@ -88,6 +89,7 @@ TEST(DemoRouteTest, TheWholeRoutePlaysToTheEndAndItsSummaryAgreesWithItsEvents) 
                            "event: scene SCENE Treasure Gallery",
                            "event: boss beaten boss_chase",
                            "event: scene SCENE Level 4",
+                           "event: boss area opened boss_genderuwo",
                            "event: scene SCENE Boss Genderuwo",
                            "event: boss beaten boss_genderuwo",
                            "event: cutscene SCENE Cutscene Ending"});
