@@ -10,6 +10,7 @@
 
 #include "app/Product.h"
 #include "app/ConsoleUrlOpener.h"
+#include "app/DemoNarrator.h"
 #include "app/ScriptRunner.h"
 #include "app/Session.h"
 #include "app/WorldDigest.h"
@@ -85,7 +86,14 @@ int RunCli(int argc, char** argv, std::istream& in, std::ostream& out, std::ostr
     std::istringstream demoScript;
     std::istream* script = &in;
     if (demo->parsed()) {
-        demoScript.str(content::DemoScript());
+        const std::string& route = content::DemoScript();
+        if (route.empty()) {
+            err << product::kName << ": the demo route could not be read from " << content::DemoScriptPath().string()
+                << '\n';
+            engine::Log::SetSink(nullptr);
+            return kStatusBadUsage;
+        }
+        demoScript.str(route);
         script = &demoScript;
     } else if (play->parsed() && !scriptPath.empty() && scriptPath != "-") {
         if (const std::string why = OpenScript(scriptPath, file); !why.empty()) {
@@ -98,8 +106,14 @@ int RunCli(int argc, char** argv, std::istream& in, std::ostream& out, std::ostr
 
     const ConsoleUrlOpenerScope linkOpener(out);  // outlives the session
     Session session(options);
+    DemoNarrator narrator(session.world(), out);
     ScriptRunner runner(session, out, err, /*echo=*/demo->parsed());
+    if (demo->parsed()) {
+        session.OnEachFrame([&narrator, &session] { narrator.AfterFrame(session.frameTime()); });
+        runner.OnEachLine([&narrator] { narrator.Notice(); });
+    }
     int status = runner.Run(*script);
+    if (demo->parsed() && status == 0) narrator.PrintSummary();
     if (printHash) out << WorldDigestLine(session.world(), session.save()) << '\n';
     session.Close();
     if (const std::string unsaved = session.UnsavedReason(); !unsaved.empty()) {

@@ -6,9 +6,10 @@
 
 namespace app::commands {
 
-// RunCommands.cpp: stepping the world and ending the run.
+// RunCommands.cpp: stepping the world, repeating commands and ending the run.
 std::string Wait(const CommandLine& line, CommandContext& ctx);
 std::string Frames(const CommandLine& line, CommandContext& ctx);
+std::string Repeat(const CommandLine& line, CommandContext& ctx);
 std::string Quit(const CommandLine& line, CommandContext& ctx);
 
 // UiCommands.cpp: the controls and texts of the screens.

@@ -2,6 +2,7 @@
 
 #include "app/CommandHandlers.h"
 #include "app/ScriptCommand.h"
+#include "app/ScriptWords.h"
 
 namespace app {
 namespace {
@@ -16,6 +17,7 @@ constexpr std::array kCommands = {
     Command{"hash", commands::Hash},
     Command{"enter", commands::Enter},
     Command{"aim", commands::Aim},
+    Command{"repeat", commands::Repeat},
 };
 
 }  // namespace
@@ -24,6 +26,16 @@ CommandHandler FindCommand(std::string_view name) {
     for (const Command& c : kCommands)
         if (c.name == name) return c.run;
     return nullptr;
+}
+
+std::string RunCommandLine(const std::string& line, CommandContext& context) {
+    CommandLine command{Words(line), {}};
+    if (command.words.empty()) return {};
+    const auto space = line.find_first_of(kBlank);
+    if (space != std::string::npos) command.rest = Trim(line.substr(space));
+    const CommandHandler run = FindCommand(command.words[0]);
+    if (run == nullptr) return "unknown command \"" + command.words[0] + "\"";
+    return run(command, context);
 }
 
 }  // namespace app

@@ -31,5 +31,7 @@ struct Command {
 
 // The handler of a command name; null for an unknown one.
 CommandHandler FindCommand(std::string_view name);
+// Runs one command line (no comment, trimmed); empty when it succeeded, else what went wrong.
+std::string RunCommandLine(const std::string& line, CommandContext& context);
 
 }  // namespace app

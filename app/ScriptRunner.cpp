@@ -2,7 +2,6 @@
 
 #include <istream>
 #include <ostream>
-#include <vector>
 
 #include "app/ScriptCommand.h"
 #include "app/ScriptWords.h"
@@ -24,20 +23,15 @@ int ScriptRunner::Run(std::istream& script) {
             session_.Quit();
             return 1;
         }
+        if (lineObserver_) lineObserver_();
     }
     session_.Quit();
     return 0;
 }
 
 std::string ScriptRunner::Execute(const std::string& line) {
-    CommandLine command{Words(line), {}};
-    if (command.words.empty()) return {};
-    const auto space = line.find_first_of(kBlank);
-    if (space != std::string::npos) command.rest = Trim(line.substr(space));
-    const CommandHandler run = FindCommand(command.words[0]);
-    if (run == nullptr) return "unknown command \"" + command.words[0] + "\"";
     CommandContext context{session_, out_, quit_};
-    return run(command, context);
+    return RunCommandLine(line, context);
 }
 
 }  // namespace app

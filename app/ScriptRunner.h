@@ -1,5 +1,6 @@
 #pragma once
 // Runs the commands of `duskfall play`, one a line, against a session.
+#include <functional>
 #include <iosfwd>
 #include <string>
 
@@ -14,6 +15,8 @@ public:
 
     // Returns the exit status: 0 when every line ran, 1 at the first failing line.
     int Run(std::istream& script);
+    // Called after every line that ran.
+    void OnEachLine(std::function<void()> observer) { lineObserver_ = std::move(observer); }
 
 private:
     // Empty when the command succeeded, else what went wrong.
@@ -24,6 +27,7 @@ private:
     std::ostream& err_;
     bool echo_;
     bool quit_ = false;
+    std::function<void()> lineObserver_;
 };
 
 }  // namespace app

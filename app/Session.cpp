@@ -44,7 +44,10 @@ std::string Session::UnsavedReason() const {
 }
 
 void Session::Frames(int count) {
-    for (int i = 0; i < count && !world_->quitRequested(); ++i) world_->Step(frameTime());
+    for (int i = 0; i < count && !world_->quitRequested(); ++i) {
+        world_->Step(frameTime());
+        if (frameObserver_) frameObserver_();
+    }
 }
 
 void Session::Quit() {

@@ -3,6 +3,7 @@
 // base scene loaded, stepped a frame at a time.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -29,6 +30,8 @@ public:
     const engine::SaveStore& save() const { return *save_; }
     float frameTime() const { return 1.0f / static_cast<float>(fps_); }
     void Frames(int count);
+    // Called after every frame from now on (the demo's narrator watches this way).
+    void OnEachFrame(std::function<void()> observer) { frameObserver_ = std::move(observer); }
     void Quit();
     // Quits, closes the scenes and writes what is left to save; the world is gone after.
     void Close();
@@ -39,6 +42,7 @@ private:
     std::unique_ptr<engine::SaveStore> save_;
     std::unique_ptr<engine::World> world_;
     int fps_;
+    std::function<void()> frameObserver_;
 };
 
 }  // namespace app

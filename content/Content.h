@@ -20,7 +20,9 @@ void RegisterScenes(engine::SceneRegistry& registry);
 void RegisterAnimatorControllers();
 // Names the layers in the current world's table.
 void RegisterLayers();
-// One command a line, in the language of `duskfall play`.
+// The route of `duskfall demo`: one command a line, in the language of `duskfall play`, read
+// once from DemoScriptPath(); empty (with a log line) when it cannot be read.
 const std::string& DemoScript();
+std::filesystem::path DemoScriptPath();
 
 }  // namespace content

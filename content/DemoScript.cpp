@@ -1,22 +1,21 @@
+#include <fstream>
+#include <sstream>
+
 #include "content/Content.h"
+#include "engine/support/Log.h"
 
 namespace content {
 
+std::filesystem::path DemoScriptPath() { return ContentDirectory() / "demo" / "route.txt"; }
+
 const std::string& DemoScript() {
-    static const std::string script = R"(# Start-up: the base scene's managers load the progress and switch to the main menu.
-frames 2
-scenes
-wait 2
-scenes
-text Title
-# The settings panel opens from the menu; its volumes are written when it closes.
-press ButtonSettings
-frames 1
-text SettingsTitle
-slider SfxVolume -6
-press ButtonCloseSettings
-state
-)";
+    static const std::string script = [] {
+        std::ifstream file(DemoScriptPath());
+        std::ostringstream text;
+        if (file) text << file.rdbuf();
+        if (!file || text.str().empty()) engine::Log::Error("the demo route " + DemoScriptPath().string() + " cannot be read");
+        return text.str();
+    }();
     return script;
 }
 

@@ -45,11 +45,34 @@ TEST(CliTest, ABadLineStopsTheRunWithItsNumber) {
         {"where\n", "error: line 1: where takes the name of an object"},
         {"wait 2\nplayer\n", "error: line 2: there is no player in the loaded scenes"},
         {"ads maybe\n", "error: line 1: ads takes succeed or fail"},
+        {"repeat 3 frames 1\n", "error: line 1: repeat takes a count, a colon and commands split by ;"},
+        {"repeat 0: frames 1\n", "error: line 1: repeat takes a count, a colon and commands split by ;"},
+        {"repeat 2: ; ;\n", "error: line 1: repeat takes a count, a colon and commands split by ;"},
+        {"repeat 2: frames 1; repeat 2: frames 1\n", "error: line 1: a repeat cannot hold another"},
+        {"wait 0.1\nrepeat 2: frames 1; press Missing\n",
+         "error: line 2: round 1: no active, interactable button named \"Missing\""},
     };
     for (const Case& c : cases) {
         const auto r = RunDuskfall({"--save-dir", save.path(), "play"}, c.script);
         EXPECT_EQ(r.status, 1) << c.script;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << c.script << " gave: " << r.err;
+    }
+}
+
+TEST(CliTest, RepeatRunsItsCommandsInTurnUntilItsCountOrAQuit) {
+    TempDir save;
+    struct Case {
+        const char* script;
+        const char* out;
+    } cases[] = {
+        {"wait 2\nrepeat 3: text Title; frames 1\nscenes\n",
+         "Main Menu\nMain Menu\nMain Menu\nscenes: Base Scene, SCENE Inventory (active)\n"},
+        {"wait 2\nrepeat 3: text Title; quit; text Title\nscenes\n", "Main Menu\n"},
+    };
+    for (const Case& c : cases) {
+        const auto r = RunDuskfall({"--save-dir", save.path(), "play"}, c.script);
+        EXPECT_EQ(r.status, 0) << c.script << r.err;
+        EXPECT_EQ(r.out, c.out) << c.script;
     }
 }
 

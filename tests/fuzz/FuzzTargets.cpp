@@ -23,6 +23,7 @@ constexpr std::size_t kMaxInput = 64 * 1024;
 // A script may step the world this long at most: longer waits are rejected, not run.
 constexpr double kMaxWaitSeconds = 5.0;
 constexpr double kMaxFrames = 300.0;
+constexpr double kMaxRepeats = 4.0;
 
 std::string Text(const std::uint8_t* data, std::size_t size) {
     return std::string(reinterpret_cast<const char*>(data), size);
@@ -48,15 +49,34 @@ private:
     fs::path path_;
 };
 
+bool CommandWaitsTooLong(const std::string& command) {
+    const std::vector<std::string> words = app::Words(command);
+    if (words.size() < 2) return false;
+    double amount = 0.0;
+    if (!app::ParseNumber(words[1], amount)) return false;
+    if (words[0] == "wait" && amount > kMaxWaitSeconds) return true;
+    if (words[0] == "frames" && amount > kMaxFrames) return true;
+    return false;
+}
+
+// A repeat runs a few rounds at most, each of commands within the limits.
+bool RepeatRunsTooLong(const std::string& line) {
+    const std::size_t colon = line.find(':');
+    const std::vector<std::string> head = app::Words(line.substr(0, colon));
+    double rounds = 0.0;
+    if (colon == std::string::npos || head.size() != 2 || !app::ParseNumber(head[1], rounds)) return false;
+    if (rounds > kMaxRepeats) return true;
+    std::istringstream commands(line.substr(colon + 1));
+    for (std::string command; std::getline(commands, command, ';');)
+        if (CommandWaitsTooLong(command)) return true;
+    return false;
+}
+
 bool WaitsTooLong(const std::string& script) {
     std::istringstream lines(script);
     for (std::string line; std::getline(lines, line);) {
         const std::vector<std::string> words = app::Words(line);
-        if (words.size() < 2) continue;
-        double amount = 0.0;
-        if (!app::ParseNumber(words[1], amount)) continue;
-        if (words[0] == "wait" && amount > kMaxWaitSeconds) return true;
-        if (words[0] == "frames" && amount > kMaxFrames) return true;
+        if (!words.empty() && words[0] == "repeat" ? RepeatRunsTooLong(line) : CommandWaitsTooLong(line)) return true;
     }
     return false;
 }
