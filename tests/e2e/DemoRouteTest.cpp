@@ -74,6 +74,7 @@ TEST(DemoRouteTest, TheWholeRoutePlaysToTheEndAndItsSummaryAgreesWithItsEvents) 
                            "event: checkpoint cp_l2_a3",
                            "event: scene SCENE Boss Si Manis",
                            "event: skill used skill_flesh_hook",
+                           "event: boss beaten boss_si_manis",
                            "event: money +100 (100)",
                            "event: bought skin_borvik_hunter",
                            "event: wearing skin_borvik_hunter",
@@ -113,7 +114,7 @@ TEST(DemoRouteTest, TheWholeRoutePlaysToTheEndAndItsSummaryAgreesWithItsEvents) 
     EXPECT_TRUE(std::regex_match(summary[0], std::regex(R"(summary: game time \d+\.\d s)"))) << summary[0];
     EXPECT_EQ(summary[1], "summary: deaths 0");
     EXPECT_EQ(summary[2], "summary: gems earned " + std::to_string(earned));
-    EXPECT_EQ(summary[3], "summary: bosses beaten 3: boss_suster, boss_chase, boss_genderuwo");
+    EXPECT_EQ(summary[3], "summary: bosses beaten 4: boss_suster, boss_si_manis, boss_chase, boss_genderuwo");
     EXPECT_EQ(Lines(run.out, "").back(), summary.back()) << "the summary closes the output";
 }
 
