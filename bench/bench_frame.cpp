@@ -60,11 +60,13 @@ struct RawSpinner : RawBase {
     long turns = 0;
 };
 
+// The objects side by side in one array, called through base pointers: the best a layout can do.
 void BM_RawDenseLoop(benchmark::State& state) {
-    std::vector<std::unique_ptr<RawBase>> items;
-    for (int i = 0; i < kObjects / kTickEvery; ++i) items.push_back(std::make_unique<RawSpinner>());
+    std::vector<RawSpinner> objects(kObjects / kTickEvery);
+    std::vector<RawBase*> items;
+    for (RawSpinner& o : objects) items.push_back(&o);
     for (auto _ : state)
-        for (auto& item : items) item->Tick();
+        for (RawBase* item : items) item->Tick();
     state.SetItemsProcessed(state.iterations() * kObjects / kTickEvery);
 }
 BENCHMARK(BM_RawDenseLoop);
