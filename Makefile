@@ -14,10 +14,14 @@ run: deps
 	@cmake --build --preset release -j $(JOBS) -- --no-print-directory
 	@build/release/app/duskfall demo
 
+# The release build too: some warnings (g++ 12's false -Wrestrict) come only from the optimiser,
+# and `make run` must build without any.
 test: deps
 	cmake --preset dev >/dev/null
 	cmake --build --preset dev -j $(JOBS)
 	ctest --test-dir build/dev --output-on-failure -j $(JOBS)
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS)
 
 bench: deps
 	cmake --preset bench >/dev/null

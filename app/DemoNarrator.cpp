@@ -47,7 +47,12 @@ const game::PlayerSkill* CurrentSkill() {
 
 constexpr std::string_view kCutscenePrefix = "SCENE Cutscene";
 
-std::string Signed(std::int64_t delta) { return (delta > 0 ? "+" : "") + std::to_string(delta); }
+// Built by appending: g++ 12 misreports `"+" + text` as an overlapping copy at -O2.
+std::string Signed(std::int64_t delta) {
+    std::string text = delta > 0 ? "+" : "";
+    text += std::to_string(delta);
+    return text;
+}
 
 }  // namespace
 
