@@ -25,7 +25,6 @@ void GroundLavaHookSurvivalArea::OnFirstFrame() {
     if (difSettingLength > 0) ChangeRotation();
 }
 
-void GroundLavaHookSurvivalArea::OnStart() { BaseSurvivalArea::OnStart(); }
 
 void GroundLavaHookSurvivalArea::LogicGameplay() {
     BaseSurvivalArea::LogicGameplay();
@@ -38,7 +37,6 @@ void GroundLavaHookSurvivalArea::OnChangeDifSetting() {
     ApplyCurrentStep(difSetting);
 }
 
-void GroundLavaHookSurvivalArea::OnUpdateTimer(int timer) { BaseSurvivalArea::OnUpdateTimer(timer); }
 
 void GroundLavaHookSurvivalArea::ChangeDifSetting(const BaseSurvivalAreaDifSetting& setting) {
     BaseSurvivalArea::ChangeDifSetting(setting);

@@ -48,9 +48,7 @@ public:
     void OnFirstFrame() override;
     void LogicGameplay() override;
     void OnChangeDifSetting() override;
-    void OnStart() override;
     void OnDone() override;
-    void OnUpdateTimer(int timer) override;
     void ChangeDifSetting(const BaseSurvivalAreaDifSetting& setting) override;
 
     // Starts one more loop that reverses the circling at random times.

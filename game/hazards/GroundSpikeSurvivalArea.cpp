@@ -37,7 +37,6 @@ void GroundSpikeSurvivalArea::OnChangeDifSetting() {
     ApplyCurrentStep(difSetting);
 }
 
-void GroundSpikeSurvivalArea::OnUpdateTimer(int timer) { BaseSurvivalArea::OnUpdateTimer(timer); }
 
 void GroundSpikeSurvivalArea::ChangeDifSetting(const BaseSurvivalAreaDifSetting& setting) {
     BaseSurvivalArea::ChangeDifSetting(setting);
@@ -53,14 +52,16 @@ void GroundSpikeSurvivalArea::OnDone() {
     if (engine::GameObject* pool = obstacleParent.Get()) pool->SetActive(false);
 }
 
+// Wave after wave until the area's end stops its routines.
 engine::Routine GroundSpikeSurvivalArea::SpikeWave() {
-    const int count = engine::Random::CountInRange(obstacleCount.x, obstacleCount.y);
-    engine::Log::Info("Pool Spawn Spike: " + std::to_string(count));
-    if (engine::GameObject* pool = obstacleParent.Get(); pool != nullptr && count > 0)
-        UtilityCode::PoolSpawn(obstacleTemplate, pool->transform(), count);
-    const float wait = engine::Random::Range(spawnDelay.x, spawnDelay.y);
-    co_await engine::WaitSeconds{wait};
-    engine::StartRoutine(*this, SpikeWave());
+    for (;;) {
+        const int count = engine::Random::CountInRange(obstacleCount.x, obstacleCount.y);
+        engine::Log::Info("Pool Spawn Spike: " + std::to_string(count));
+        if (engine::GameObject* pool = obstacleParent.Get(); pool != nullptr && count > 0)
+            UtilityCode::PoolSpawn(obstacleTemplate, pool->transform(), count);
+        const float wait = engine::Random::Range(spawnDelay.x, spawnDelay.y);
+        co_await engine::WaitSeconds{wait};
+    }
 }
 
 }  // namespace game

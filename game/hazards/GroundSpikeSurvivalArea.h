@@ -32,7 +32,6 @@ public:
     void OnChangeDifSetting() override;
     void OnStart() override;
     void OnDone() override;
-    void OnUpdateTimer(int timer) override;
     void ChangeDifSetting(const BaseSurvivalAreaDifSetting& setting) override;
 
 private:

@@ -8,7 +8,6 @@
 
 namespace game {
 
-void Shooter8DirSurvivalArea::OnFirstFrame() { BaseSurvivalArea::OnFirstFrame(); }
 
 void Shooter8DirSurvivalArea::OnStart() {
     BaseSurvivalArea::OnStart();
@@ -26,7 +25,6 @@ void Shooter8DirSurvivalArea::OnChangeDifSetting() {
     ApplyCurrentStep(difSetting);
 }
 
-void Shooter8DirSurvivalArea::OnUpdateTimer(int timer) { BaseSurvivalArea::OnUpdateTimer(timer); }
 
 void Shooter8DirSurvivalArea::ChangeDifSetting(const BaseSurvivalAreaDifSetting& setting) {
     BaseSurvivalArea::ChangeDifSetting(setting);

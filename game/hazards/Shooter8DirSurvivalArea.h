@@ -27,12 +27,10 @@ public:
     engine::Vec2 shootDelay{0.0f, 0.0f};
     engine::Vec2 bulletSpeed{0.0f, 0.0f};
 
-    void OnFirstFrame() override;
     void LogicGameplay() override;
     void OnChangeDifSetting() override;
     void OnStart() override;
     void OnDone() override;
-    void OnUpdateTimer(int timer) override;
     void ChangeDifSetting(const BaseSurvivalAreaDifSetting& setting) override;
 
     // Switches on and tunes shooters 0 to shooterAmount - 1; never switches one off.

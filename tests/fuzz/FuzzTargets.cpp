@@ -1,22 +1,19 @@
 #include "fuzz/FuzzTargets.h"
 
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 #include "app/ScriptRunner.h"
 #include "app/ScriptWords.h"
 #include "app/Session.h"
 #include "engine/localization/SmartString.h"
 #include "engine/localization/StringTables.h"
+#include "support/TempDir.h"
 #include "game/core/records/RecordDatabase.h"
 
 namespace fuzz {
 namespace {
-
-namespace fs = std::filesystem;
 
 // Beyond this an input only makes a run slower, not different.
 constexpr std::size_t kMaxInput = 64 * 1024;
@@ -28,26 +25,6 @@ constexpr double kMaxRepeats = 4.0;
 std::string Text(const std::uint8_t* data, std::size_t size) {
     return std::string(reinterpret_cast<const char*>(data), size);
 }
-
-// A fresh save folder for one input, removed afterwards.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        static int counter = 0;
-        path_ = fs::temp_directory_path() /
-                ("duskfall-fuzz-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~ScratchFolder() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 bool CommandWaitsTooLong(const std::string& command) {
     const std::vector<std::string> words = app::Words(command);
@@ -85,7 +62,7 @@ bool WaitsTooLong(const std::string& script) {
 
 int SaveFileLoader(const std::uint8_t* data, std::size_t size) {
     if (size > kMaxInput) return -1;
-    ScratchFolder folder;
+    const testing_support::TempDir folder("fuzz");
     std::ofstream(folder.path() / "save.json", std::ios::binary) << Text(data, size);
     app::SessionOptions options;
     options.saveDirectory = folder.path();
@@ -117,7 +94,7 @@ int ScriptConsole(const std::uint8_t* data, std::size_t size) {
     if (size > kMaxInput) return -1;
     const std::string script = Text(data, size);
     if (WaitsTooLong(script)) return -1;
-    ScratchFolder folder;
+    const testing_support::TempDir folder("fuzz");
     app::SessionOptions options;
     options.saveDirectory = folder.path();
     app::Session session(options);

@@ -4,7 +4,6 @@
 // first round; the sanitizers' leak check runs when it exits.
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -14,10 +13,9 @@
 #include "app/Session.h"
 #include "content/Content.h"
 #include "engine/support/Time.h"
+#include "support/TempDir.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // Resident set size in MiB, from /proc.
 double ResidentMiB() {
@@ -29,13 +27,11 @@ double ResidentMiB() {
 
 // Game seconds one demo round played, or a negative number when the route failed.
 double PlayOneRound(int round) {
-    const fs::path save = fs::temp_directory_path() / ("duskfall-soak-" + std::to_string(::getpid()));
-    fs::remove_all(save);
-    fs::create_directories(save);
+    const testing_support::TempDir save("soak");
     double played = -1.0;
     {
         app::SessionOptions options;
-        options.saveDirectory = save;
+        options.saveDirectory = save.path();
         options.seed = static_cast<std::uint64_t>(round);
         app::Session session(options);
         std::ostringstream out, err;
@@ -46,7 +42,6 @@ double PlayOneRound(int round) {
             std::fprintf(stderr, "soak: round %d failed:\n%s", round, err.str().c_str());
         session.Close();
     }
-    fs::remove_all(save);
     return played;
 }
 

@@ -23,8 +23,6 @@ namespace {
 
 using Boss = game::BossSiManisController;
 
-const engine::AudioClip* Clip(const char* name, float seconds) { return engine::AudioClips::Define(name, seconds); }
-
 // Two phases with fixed ranges, so the fight's timings are fixed: from full health, two tides
 // and a slow chaser; from half health, three tides, a faster chaser and more electric objects.
 std::vector<game::SiManisPhaseSetting> Phases() {
@@ -92,16 +90,16 @@ void AddEffects(Boss& b, engine::GameObject& go) {
     b.bloodRoseStopperVfx = level::Hidden("BloodRoseStopperVfx", nullptr);
     b.bodyTrailVfx = engine::CreateObject("BodyTrail", &go)->AddComponent<engine::ParticleEffect>();
     b.waterTideLoopSfx = engine::CreateObject("WaterTideLoop", &go)->AddComponent<engine::AudioSource>();
-    b.waterTideLoopSfx->SetClip(Clip("sfx_si_manis_water_loop", 4.0f));
-    b.effortVoiceSfxs = {Clip("sfx_si_manis_effort_1", 0.5f), Clip("sfx_si_manis_effort_2", 0.5f)};
-    b.electricLandingSfxs = {Clip("sfx_si_manis_electric_land_1", 0.6f), Clip("sfx_si_manis_electric_land_2", 0.6f)};
-    b.laughVoiceSfx = Clip("sfx_si_manis_laugh", 1.5f);
-    b.hurtVoiceSfx = Clip("sfx_si_manis_hurt", 0.8f);
-    b.riseUpVoiceSfx = Clip("sfx_si_manis_rise_up", 1.0f);
-    b.deathVoiceSfx = Clip("sfx_si_manis_death", 2.0f);
-    b.stunnedVoiceSfx = Clip("sfx_si_manis_stunned", 1.0f);
-    b.groundMoveSfx1 = Clip("sfx_si_manis_ground_move_1", 1.0f);
-    b.groundMoveSfx2 = Clip("sfx_si_manis_ground_move_2", 1.0f);
+    b.waterTideLoopSfx->SetClip(engine::AudioClips::Define("sfx_si_manis_water_loop", 4.0f));
+    b.effortVoiceSfxs = {engine::AudioClips::Define("sfx_si_manis_effort_1", 0.5f), engine::AudioClips::Define("sfx_si_manis_effort_2", 0.5f)};
+    b.electricLandingSfxs = {engine::AudioClips::Define("sfx_si_manis_electric_land_1", 0.6f), engine::AudioClips::Define("sfx_si_manis_electric_land_2", 0.6f)};
+    b.laughVoiceSfx = engine::AudioClips::Define("sfx_si_manis_laugh", 1.5f);
+    b.hurtVoiceSfx = engine::AudioClips::Define("sfx_si_manis_hurt", 0.8f);
+    b.riseUpVoiceSfx = engine::AudioClips::Define("sfx_si_manis_rise_up", 1.0f);
+    b.deathVoiceSfx = engine::AudioClips::Define("sfx_si_manis_death", 2.0f);
+    b.stunnedVoiceSfx = engine::AudioClips::Define("sfx_si_manis_stunned", 1.0f);
+    b.groundMoveSfx1 = engine::AudioClips::Define("sfx_si_manis_ground_move_1", 1.0f);
+    b.groundMoveSfx2 = engine::AudioClips::Define("sfx_si_manis_ground_move_2", 1.0f);
 }
 
 // The flesh hook catches the boss by its body, which only the electric fly switches on; while
@@ -152,7 +150,7 @@ game::BossSiManisController* BuildSiManis(const SiManisArena& arena) {
     auto* b = go->AddComponent<Boss>();
     b->bossData = Rec<game::BossSo>("boss_si_manis");
     b->bossIcon = "icon_boss_si_manis";
-    b->bossBGM = Clip("music_boss_si_manis", 120.0f);
+    b->bossBGM = engine::AudioClips::Define("music_boss_si_manis", 120.0f);
     b->bossBGMVolume = 0.8f;
     b->bossMaxHealth = 110.0f;
     b->idleDurationNeeded = 2.0f;

@@ -15,8 +15,6 @@
 namespace content::scenes::bosssuster {
 namespace {
 
-const engine::AudioClip* Clip(const char* name, float seconds) { return engine::AudioClips::Define(name, seconds); }
-
 // Both phases have equal range ends, so the fight's timings are fixed: from full health one
 // jump-and-throw and one eight-direction attack come before each bomb; from half health the
 // boss makes two bed jumps per attack, throws more and faster knives, and fires every shooter.
@@ -76,7 +74,7 @@ game::BossSusterController* BuildSuster(const SusterArena& arena) {
     auto* s = go->AddComponent<game::BossSusterController>();
     s->bossData = Rec<game::BossSo>("boss_suster");
     s->bossIcon = "icon_boss_suster";
-    s->bossBGM = Clip("music_boss_suster", 120.0f);
+    s->bossBGM = engine::AudioClips::Define("music_boss_suster", 120.0f);
     s->bossBGMVolume = 0.8f;
     s->bossMaxHealth = 100.0f;
     s->idleDurationNeeded = 2.0f;
@@ -96,13 +94,13 @@ game::BossSusterController* BuildSuster(const SusterArena& arena) {
     s->susterEvent = relay;
 
     s->phaseSettings = Phases();
-    s->jumpSfxs = {Clip("sfx_suster_jump_1", 0.4f), Clip("sfx_suster_jump_2", 0.4f)};
-    s->effortVoiceSfxs = {Clip("sfx_suster_effort_1", 0.5f), Clip("sfx_suster_effort_2", 0.5f)};
-    s->landingBombSfx = Clip("sfx_suster_land_bomb", 1.0f);
-    s->laughVoice1Sfx = Clip("sfx_suster_laugh", 1.5f);
-    s->hurtVoiceSfx = Clip("sfx_suster_hurt", 0.8f);
-    s->deathVoiceSfx = Clip("sfx_suster_death", 2.0f);
-    s->throwKnifeSfx = Clip("sfx_suster_throw", 0.3f);
+    s->jumpSfxs = {engine::AudioClips::Define("sfx_suster_jump_1", 0.4f), engine::AudioClips::Define("sfx_suster_jump_2", 0.4f)};
+    s->effortVoiceSfxs = {engine::AudioClips::Define("sfx_suster_effort_1", 0.5f), engine::AudioClips::Define("sfx_suster_effort_2", 0.5f)};
+    s->landingBombSfx = engine::AudioClips::Define("sfx_suster_land_bomb", 1.0f);
+    s->laughVoice1Sfx = engine::AudioClips::Define("sfx_suster_laugh", 1.5f);
+    s->hurtVoiceSfx = engine::AudioClips::Define("sfx_suster_hurt", 0.8f);
+    s->deathVoiceSfx = engine::AudioClips::Define("sfx_suster_death", 2.0f);
+    s->throwKnifeSfx = engine::AudioClips::Define("sfx_suster_throw", 0.3f);
     s->bodyTrailVfx = engine::CreateObject("BodyTrail", go)->AddComponent<engine::ParticleEffect>();
     s->jumpBedSpeed = 0.6f;
     s->jumpBedHeight = 2.5f;
