@@ -143,21 +143,21 @@ void GameplayManager::ReminderWalkthrough() {
         AnimateWalkthroughButton();
         return;
     }
-    if (deaths == kReminderDialogueDeaths && StartReminderDialogue()) gm->hasShownWTDialogeThisPlaythrough = true;
+    if (deaths == kReminderDialogueDeaths) {
+        StartReminderDialogue();
+        gm->hasShownWTDialogeThisPlaythrough = true;
+    }
     if (deaths >= kReminderButtonDeaths) AnimateWalkthroughButton();
 }
 
-// A level without a reminder dialogue leaves the flag clear, so a later tenth death may still
-// show one.
-bool GameplayManager::StartReminderDialogue() {
+void GameplayManager::StartReminderDialogue() {
     DialogueController* dialogue = dialogueController.Get();
     if (dialogue == nullptr) {
         Log::Info("walkthrough reminder: this level has no reminder dialogue");
-        return false;
+        return;
     }
     dialogue->gameObject().SetActive(true);
     dialogue->StartSpeech();
-    return true;
 }
 
 void GameplayManager::SetActivateDyanmicObjAreas(const std::vector<int>& activeAreas) {

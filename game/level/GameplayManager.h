@@ -95,7 +95,7 @@ private:
     void SetActivateAreas(const std::vector<int>& activeAreas, AreaGroup group);
     static std::int64_t DrawGems(const FloatRange& first, const FloatRange& second);
     void PayGems(std::int64_t amount);
-    bool StartReminderDialogue();
+    void StartReminderDialogue();
 
     engine::Routine GoalRoutine();
     engine::Routine HitLagRoutine(float duration, float previousScale);

@@ -129,8 +129,8 @@ TEST_F(LevelRunTest, TheWalkthroughReminderOverTheDeathCountAndTheDialogueFlag) 
         gm->hasShownWTDialogeThisPlaythrough = c.shownBefore;
         EnterLevel();
         EXPECT_EQ(level.walkthroughAnim->enabled(), c.animates);
-        // This level has no reminder dialogue: the flag is left as it was, so the dialogue may still come.
-        EXPECT_EQ(gm->hasShownWTDialogeThisPlaythrough, c.shownBefore);
+        // This level has no reminder dialogue: the tenth death still uses up this trip's reminder.
+        EXPECT_EQ(gm->hasShownWTDialogeThisPlaythrough, c.shownBefore || c.deaths == 10);
         EXPECT_EQ(gm->totalDeathThisCp, c.deaths) << "the spawn touch leaves the count alone";
     }
 }
