@@ -89,12 +89,25 @@ TEST_F(TreasureInLevelTest, AModelWithoutARendererKeepsItsLook) {
     EXPECT_TRUE(treasure.treasureModel->activeInHierarchy());
 }
 
-TEST_F(TreasureInLevelTest, WithNoPlayerToCarryItTheTreasureStaysWhereItLies) {
+// Switched off with nothing to carry it, the treasure and its model would be gone from the
+// level until a reload, never banked.
+TEST_F(TreasureInLevelTest, WithNoPlayerToCarryItTheTreasureStaysWhereItLiesAndCanBeTakenLater) {
     EnterLevel();
+    engine::GameObject* model = Treasure().treasureModel.Get();
     engine::DestroyImmediate(level.treasure);
     Treasure().Interact();
     EXPECT_TRUE(Treasure().gameObject().activeSelf());
+    EXPECT_TRUE(model->activeInHierarchy()) << "still to be seen where it lies";
+    EXPECT_TRUE(model->transform().IsChildOf(Treasure().transform()));
     EXPECT_TRUE(log.Contains("no player to carry the treasure"));
+
+    level.treasure = level.player->AddComponent<game::PlayerTreasureCollect>();
+    level.hub->playerTreasure = level.treasure;
+    Treasure().Interact();
+    EXPECT_FALSE(Treasure().gameObject().activeSelf());
+    EXPECT_TRUE(model->transform().IsChildOf(level.player->transform()));
+    TouchCheckpoint(1);
+    EXPECT_EQ(Banked("treasure_0"), 1);
 }
 
 // The tenth death since the last new checkpoint brings the reminder, once a trip.
