@@ -113,16 +113,6 @@ void DialogueController::DialogueDone() {
     gameObject().SetActive(false);
 }
 
-void DialogueController::SkipEmptyLines() {
-    const int count = LineCount();
-    while (currentMessageIndex < count &&
-           dialogueGroupSo->dialogueMatrices[static_cast<std::size_t>(currentMessageIndex)].Message().empty()) {
-        Log::Warning("DialogueController: line " + std::to_string(currentMessageIndex) + " of \"" + dialogueGroupSo->id +
-                     "\" has no text; it is skipped");
-        ++currentMessageIndex;
-    }
-}
-
 void DialogueController::ShowSpeaker(const DialogueMatrix& line) {
     const DialogueCanvas* canvas = dialogueCanvas.Get();
     if (canvas == nullptr) return;
@@ -142,7 +132,6 @@ void DialogueController::ShowSpeaker(const DialogueMatrix& line) {
 
 engine::Routine DialogueController::TypeLine() {
     isTyping = true;
-    SkipEmptyLines();
     if (currentMessageIndex >= LineCount()) {
         DialogueDone();
         isTyping = false;

@@ -51,9 +51,6 @@ public:
 
 private:
     engine::Routine TypeLine();
-    // Moves currentMessageIndex past lines with no text: shown, they would hold the dialogue
-    // on an empty panel.
-    void SkipEmptyLines();
     void ShowSpeaker(const DialogueMatrix& line);
 };
 

@@ -181,27 +181,48 @@ TEST_F(DialogueTest, ADialogueWithoutLinesEndsAtOnceAndFreesThePlayer) {
     ExpectEnded();
 }
 
-TEST_F(DialogueTest, LinesWithoutTextAreSkipped) {
-    Line("Satu", &borvik);
-    Line("", &manis);
-    Line("Tiga", &borvik);
+// A line with no text is still a line: its speaker, photo and camera show, and it takes a
+// press like any other.
+TEST_F(DialogueTest, ALineWithoutTextShowsItsSpeakerAndWaitsForAPress) {
+    game::DialogueCanvas& panel = *canvas.dialogueCanvas;
+    Line("Satu", &borvik, 0, true);
+    Line("", &manis, 2, false);
+    Line("Tiga", &borvik, 1, true);
     Start();
     Press();
     ASSERT_EQ(Shown(), "Satu");
     Press();
-    EXPECT_EQ(Shown(), "T") << "the empty line is passed over";
+    EXPECT_EQ(Shown(), "");
+    EXPECT_EQ(Speaker(), "Si Manis");
+    EXPECT_TRUE(panel.rightSpeaker->gameObject().activeSelf());
+    EXPECT_EQ(panel.rightSpeaker->sprite, "photo_manis");
+    EXPECT_EQ(panel.dialogueText->gameObject().GetComponent<engine::TextColor>()->color,
+              (engine::Vec4{0.0f, 0.0f, 1.0f, 1.0f}));
+    EXPECT_EQ(CamsOn(), (std::vector<bool>{false, false, true}));
+    EXPECT_FALSE(controller->isTyping);
     EXPECT_EQ(controller->currentMessageIndex, 2);
+    RunFor(0.5f);
+    EXPECT_TRUE(Open()) << "it waits for the press";
+    EXPECT_EQ(Speaker(), "Si Manis");
+
+    Press();
+    EXPECT_EQ(Shown(), "T");
+    EXPECT_EQ(Speaker(), "Borvik");
     Press();
     Press();
     ExpectEnded();
-    EXPECT_TRUE(log.Contains("has no text; it is skipped"));
 
-    // Only empty lines: nothing to show, over at once.
+    // Only empty lines: one press each, then the press that ends it.
     group.dialogueMatrices.clear();
     Line("", &borvik);
     Line("", &manis);
     dones = 0;
     Start();
+    EXPECT_EQ(Speaker(), "Borvik");
+    Press();
+    EXPECT_EQ(Speaker(), "Si Manis");
+    EXPECT_TRUE(Open());
+    Press();
     ExpectEnded();
 }
 
