@@ -13,7 +13,7 @@ void FlickeringObject::OnFirstFrame() {
         if (!objectToFlicker) return;
         ShowIndicator(true);
         EnableObjectToFlicker(false);
-        engine::StartDetachedRoutine(FlickerCycle(engine::Ref<FlickeringObject>(this)));
+        engine::StartDetachedRoutine(FlickerCycle(engine::Ref<FlickeringObject>(this), Settings()));
     } catch (const std::exception& e) {
         engine::Log::Error("FlickeringObject on \"" + gameObject().name + "\": " + e.what());
     }
@@ -28,34 +28,41 @@ void FlickeringObject::ShowIndicator(bool show) {
     if (engine::GameObject* indicator = flickerIndicator.Get()) indicator->SetActive(show);
 }
 
-void FlickeringObject::SwitchOn() {
-    if (gameObject().activeInHierarchy()) onFlickerOn.Invoke();
-    ShowIndicator(false);
-    EnableObjectToFlicker(true);
+FlickeringObject::CycleSettings FlickeringObject::Settings() const {
+    return {objectToFlicker, flickerIndicator, timerOn, timerOff, disableIndicatorOnFlicker};
 }
 
-void FlickeringObject::SwitchOff() {
-    ShowIndicator(true);
-    EnableObjectToFlicker(false);
-    if (gameObject().activeInHierarchy()) onFlickerOff.Invoke();
+namespace {
+
+// Only a component that is still there, on an object active in the scene, raises its events.
+void Raise(const engine::Ref<FlickeringObject>& self, engine::Event<> FlickeringObject::*which) {
+    if (FlickeringObject* owner = self.Get(); owner != nullptr && owner->gameObject().activeInHierarchy())
+        (owner->*which).Invoke();
 }
 
-engine::Routine FlickeringObject::FlickerCycle(engine::Ref<FlickeringObject> self) {
+}  // namespace
+
+void FlickeringObject::Switch(const CycleSettings& settings, const engine::Ref<FlickeringObject>& self, bool on) {
+    if (on) Raise(self, &FlickeringObject::onFlickerOn);
+    if (settings.driveIndicator)
+        if (engine::GameObject* indicator = settings.indicator.Get()) indicator->SetActive(!on);
+    if (engine::GameObject* hazard = settings.hazard.Get()) hazard->SetActive(on);
+    if (!on) Raise(self, &FlickeringObject::onFlickerOff);
+}
+
+engine::Routine FlickeringObject::FlickerCycle(engine::Ref<FlickeringObject> self, CycleSettings settings) {
     const float startDelay = self->delayOnStart;
     co_await engine::WaitSeconds{startDelay};
-    while (self && self->objectToFlicker) {
-        const engine::GameObject& hazard = *self->objectToFlicker;
-        if (hazard.activeSelf()) {
-            const float on = UtilityCode::GetRandomNumberVector2(self->timerOn);
-            co_await engine::WaitSeconds{on};
-            if (!self || !self->objectToFlicker) break;
-            self->SwitchOff();
-        } else {
-            const float off = UtilityCode::GetRandomNumberVector2(self->timerOff);
-            co_await engine::WaitSeconds{off};
-            if (!self || !self->objectToFlicker) break;
-            self->SwitchOn();
-        }
+    for (;;) {
+        if (self) settings = self->Settings();
+        const engine::GameObject* hazard = settings.hazard.Get();
+        if (hazard == nullptr) break;
+        const bool on = hazard->activeSelf();
+        const float wait = UtilityCode::GetRandomNumberVector2(on ? settings.timerOn : settings.timerOff);
+        co_await engine::WaitSeconds{wait};
+        if (self) settings = self->Settings();
+        if (!settings.hazard) break;
+        Switch(settings, self, !on);
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A hazard that blinks: off for delayOnStart, then off and on for random times for as long as
 // the hazard exists, with a warning indicator while it is off. The blinking goes on while the
-// component's own object is switched off; only its events wait for that object to be active.
+// component's own object is switched off, and after the component is gone; only its events
+// wait for that object to be active.
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -26,11 +27,20 @@ public:
     void EnableObjectToFlicker(bool enable);
 
 private:
-    void SwitchOn();
-    void SwitchOff();
     void ShowIndicator(bool show);
-    // Not tied to the component's object: it holds handles only and ends once either is gone.
-    static engine::Routine FlickerCycle(engine::Ref<FlickeringObject> self);
+    // What the cycle reads of the component, kept so the blinking outlives it.
+    struct CycleSettings {
+        engine::Ref<engine::GameObject> hazard;
+        engine::Ref<engine::GameObject> indicator;
+        engine::Vec2 timerOn{0.0f, 0.0f};
+        engine::Vec2 timerOff{0.0f, 0.0f};
+        bool driveIndicator = false;
+    };
+    CycleSettings Settings() const;
+    static void Switch(const CycleSettings& settings, const engine::Ref<FlickeringObject>& self, bool on);
+    // Not tied to the component's object, nor to the component: it runs for as long as the
+    // hazard exists, on the component's settings while it lives and its last ones after.
+    static engine::Routine FlickerCycle(engine::Ref<FlickeringObject> self, CycleSettings settings);
 };
 
 }  // namespace game

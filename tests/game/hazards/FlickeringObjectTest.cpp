@@ -1,5 +1,5 @@
 // The blinking hazard: its timeline, its events only while its own object is on, and a cycle
-// that ends cleanly once what it holds is gone.
+// that lasts as long as the hazard, also after its component is gone.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -64,23 +64,47 @@ TEST_F(FlickeringObjectTest, WithItsOwnObjectOffItBlinksOnButRaisesNothing) {
     EXPECT_TRUE(events.empty());
 }
 
-TEST_F(FlickeringObjectTest, TheCycleEndsWhenTheHazardOrTheComponentIsGone) {
+TEST_F(FlickeringObjectTest, TheCycleEndsWithTheHazardAndOutlivesItsComponent) {
     Frame();
     engine::Destroy(hazard);
     RunFor(5.0f);
     EXPECT_TRUE(events.empty()) << "no hazard: the cycle ended quietly";
 
-    // A second flicker whose component goes while the hazard stays.
+    // A second flicker whose component goes while the hazard stays: the hazard blinks on with
+    // the settings the component had, and its indicator with it.
     engine::GameObject* spikes = engine::CreateObject("Spikes2");
+    engine::GameObject* warning = engine::CreateObject("Warning2");
     engine::GameObject* other = engine::CreateObject("Flicker2");
     FlickeringObject* second = other->AddComponent<FlickeringObject>();
     second->objectToFlicker = spikes;
+    second->flickerIndicator = warning;
+    second->disableIndicatorOnFlicker = true;
     second->delayOnStart = 0.5f;
     second->timerOff = {1.0f, 1.0f};
+    second->timerOn = {2.0f, 2.0f};
+    int secondEvents = 0;
+    second->onFlickerOn.AddListener([&] { ++secondEvents; });
     Frame();
     engine::Destroy(other);
+    Frame();
+    struct Sample {
+        float at;  // seconds after the destruction
+        bool on;
+    };
+    float now = 0.0f;
+    for (const Sample s : {Sample{1.3f, false}, Sample{1.6f, true}, Sample{3.4f, true}, Sample{3.7f, false},
+                           Sample{4.4f, false}, Sample{4.7f, true}}) {
+        SCOPED_TRACE(s.at);
+        RunFor(s.at - now);
+        now = s.at;
+        EXPECT_EQ(spikes->activeSelf(), s.on);
+        EXPECT_EQ(warning->activeSelf(), !s.on);
+    }
+    EXPECT_EQ(secondEvents, 0) << "a component that is gone raises nothing";
+
+    engine::Destroy(spikes);
     RunFor(3.0f);
-    EXPECT_FALSE(spikes->activeSelf()) << "nothing switched it on after its component went";
+    EXPECT_FALSE(warning->activeSelf()) << "with its hazard gone the cycle ended: no warning at 6.5 s";
 }
 
 }  // namespace
