@@ -1,6 +1,7 @@
 #include "game/bosses/BaseBossController.h"
 
 #include <cmath>
+#include <limits>
 #include <sstream>
 
 #include "engine/core/Objects.h"
@@ -106,12 +107,15 @@ void BaseBossController::TakeDamage(float damageAmount) {
         Log::Warning(BossLabel(*this) + ": damage ignored; there is no fight");
         return;
     }
-    // A damage that is not a number would leave the health unreadable and the boss unbeatable.
-    if (!std::isfinite(damageAmount)) {
-        Log::Error(BossLabel(*this) + ": damage that is not a number ignored");
+    // Health that is not a number, or endless, could never fall to 0: the boss would be unbeatable.
+    const float health = bossCurrentHealth - damageAmount;
+    if (std::isnan(health) || health == std::numeric_limits<float>::infinity()) {
+        std::ostringstream line;
+        line << BossLabel(*this) << ": damage " << damageAmount << " would leave health that can never fall to 0; ignored";
+        Log::Error(line.str());
         return;
     }
-    bossCurrentHealth -= damageAmount;
+    bossCurrentHealth = health;
     CheckHealth();
     CheckPhaseChange();
     OnGetHit();

@@ -275,12 +275,37 @@ TEST_F(BossCoreTest, AnArenaWithoutInLevelUiStillFightsAndIsBeaten) {
     ASSERT_TRUE(RunUntil([&] { return gm->IsSwitchingScene(); }, 10.0f));
 }
 
-TEST_F(BossCoreTest, ADamageThatIsNotANumberIsIgnored) {
+// Health that is not a number or endless compares false with 0 for good: such a damage is
+// refused, so the boss stays beatable. An endless damage leaves health below 0, and kills.
+TEST_F(BossCoreTest, OnlyADamageThatWouldLeaveTheBossUnbeatableIsIgnored) {
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    constexpr float kMax = std::numeric_limits<float>::max();
     EnterArena();
-    boss->TakeDamage(std::numeric_limits<float>::quiet_NaN());
-    EXPECT_FLOAT_EQ(boss->BossCurrentHealth(), 100.0f);
-    boss->TakeDamage(100.0f);
-    EXPECT_EQ(boss->bossCurrentState, BossState::DEAD) << "the boss can still be beaten";
+    struct Case {
+        const char* what;
+        float health;
+        float damage;
+        float after;
+        bool refused;
+    };
+    for (const Case& c : {Case{"not a number", 100.0f, std::numeric_limits<float>::quiet_NaN(), 100.0f, true},
+                          Case{"endless healing", 100.0f, -kInf, 100.0f, true},
+                          Case{"healing past the largest health", kMax, -kMax, kMax, true},
+                          Case{"a heal", 100.0f, -20.0f, 120.0f, false}}) {
+        SCOPED_TRACE(c.what);
+        log.Clear();
+        boss->SetBossCurrentHealth(c.health);
+        boss->TakeDamage(c.damage);
+        EXPECT_EQ(log.Contains("can never fall to 0; ignored"), c.refused);
+        EXPECT_FLOAT_EQ(boss->BossCurrentHealth(), c.after);
+        EXPECT_NE(boss->bossCurrentState, BossState::DEAD);
+    }
+    log.Clear();
+    boss->TakeDamage(kInf);
+    EXPECT_FALSE(log.Contains("ignored"));
+    EXPECT_EQ(boss->bossCurrentState, BossState::DEAD) << "an endless damage beats the boss";
+    EXPECT_FLOAT_EQ(Bar(), 0.0f);
+    EXPECT_EQ(gm->bossesBeatenId, (game::IdList{"boss_test"}));
 }
 
 }  // namespace
