@@ -314,7 +314,6 @@ void BossSusterController::OnGetHit() {
 }
 
 void BossSusterController::OnDead() {
-    if (bossCurrentState == BossState::DEAD) return;
     BaseBossController::OnDead();
     CrossFadeState(kDeathState, 0.1f);
     PlaySfx(deathVoiceSfx);

@@ -270,6 +270,31 @@ TEST_F(SusterTest, TheKillingBombEndsWithTheHitAfterTheDeathAndNoJumpBack) {
     EXPECT_LE(gm->Gem() - gemsBefore, 40);
 }
 
+// A dead boss hit again plays its death once more; the defeat itself, its pay and its record
+// happen once.
+TEST_F(SusterTest, AnExplosionAfterTheDefeatReplaysTheDeathButPaysAndRecordsNothingMore) {
+    EnterSusterArena([](BossSusterController& s) {
+        s.bossMaxHealth = 34.0f;
+        s.phaseSettings = {SusterPhase(50.0f, 0.0f, 0.0f)};
+    });
+    ASSERT_TRUE(RunUntil([&] { return Bomb() != nullptr; }, 5.0f));
+    Bomb()->Interact();
+    Fight(3.0f);
+    ASSERT_EQ(suster->bossCurrentState, BossState::DEAD);
+    const std::int64_t gems = gm->Gem();
+
+    suster->GettingExplosion();
+    Fight(3.0f);
+    EXPECT_EQ(Letters(), "BLDHDH") << "the death and the hit again; still no jump back";
+    EXPECT_FLOAT_EQ(suster->BossCurrentHealth(), -34.0f);
+    EXPECT_EQ(log.Count("ON DEAD"), 2);
+    EXPECT_EQ(engine::AudioLog::Current().Count("SusterDeath"), 2);
+    EXPECT_FALSE(suster->enabled());
+    EXPECT_EQ(gm->Gem(), gems);
+    EXPECT_EQ(beatBossEvents, 1);
+    EXPECT_EQ(gm->bossesBeatenId, (game::IdList{"boss_test"}));
+}
+
 TEST_F(SusterTest, CountsAboveTheirArraysAreCutAndTheAttackStillEnds) {
     EnterSusterArena([](BossSusterController& s) {
         s.phaseSettings = {SusterPhase(50.0f, 0.0f, 0.0f)};
