@@ -63,10 +63,10 @@ void SKILLGuardianBoulder::PutOnArmour() {
 }
 
 void SKILLGuardianBoulder::TakeOffArmour() {
+    if (engine::ParticleEffect* vfx = skillVfx.Get()) vfx->Play();
     if (PlayerHealth* health = playerHealth.Get()) health->godMode.Release();
     if (--runningUses_ > 0) return;  // a later use still holds it
     runningUses_ = 0;
-    if (engine::ParticleEffect* vfx = skillVfx.Get()) vfx->Play();
     SetVisible(rockArmor, false);
     if (PlayerMovement* movement = playerMovement.Get(); movement != nullptr && movementWasOn_)
         movement->SetEnabled(true);

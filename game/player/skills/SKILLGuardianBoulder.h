@@ -21,7 +21,7 @@ public:
 
     float performTime = 0.5f;  // seconds of game time the armour lasts
     const engine::AudioClip* skillSfx = nullptr;   // as the armour comes and as it goes
-    engine::Ref<engine::ParticleEffect> skillVfx;  // as the armour goes
+    engine::Ref<engine::ParticleEffect> skillVfx;  // at the end of every use, with the sound
     engine::Ref<engine::GameObject> rockGauntlet;
     engine::Ref<engine::GameObject> rockArmor;
     // The hub's parts, taken on the first frame.

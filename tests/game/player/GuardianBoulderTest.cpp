@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/ParticleEffect.h"
+#include "engine/core/Objects.h"
 #include "engine/support/Time.h"
 #include "game/player/ButtonSkillsFixture.h"
 
@@ -63,11 +65,19 @@ TEST_F(GuardianBoulderTest, TheEndGivesBackOnlyWhatTheArmourTook) {
     }
 }
 
-TEST_F(GuardianBoulderTest, OverlappingUsesHoldTheArmourUntilTheLastEnds) {
+TEST_F(GuardianBoulderTest, OverlappingUsesHoldTheArmourUntilTheLastEndsAndEachEndPlaysTheEffect) {
+    engine::GameObject* burst = engine::CreateObject("BoulderBurst", player);
+    burst->SetActive(false);
+    auto* vfx = burst->AddComponent<engine::ParticleEffect>();
+    vfx->playOnActivation = false;
+    burst->SetActive(true);
+    boulder->skillVfx = vfx;
     Use(BasicSkills::GUARDIAN_BOULDER);
     RunFor(0.3f);
     Use(BasicSkills::GUARDIAN_BOULDER);
+    EXPECT_EQ(vfx->playCount(), 0);
     RunFor(0.3f);  // the first use has ended
+    EXPECT_EQ(vfx->playCount(), 1);
     EXPECT_EQ(boulder->RunningUses(), 1);
     EXPECT_TRUE(rockArmor->activeSelf());
     EXPECT_FALSE(movement->enabled());
@@ -78,6 +88,7 @@ TEST_F(GuardianBoulderTest, OverlappingUsesHoldTheArmourUntilTheLastEnds) {
     EXPECT_FALSE(rockArmor->activeSelf());
     EXPECT_TRUE(movement->enabled());
     EXPECT_FALSE(healthPart->godMode);
+    EXPECT_EQ(vfx->playCount(), 2);
 }
 
 TEST_F(GuardianBoulderTest, TheArmourStandsStillWhileGameTimeDoes) {
