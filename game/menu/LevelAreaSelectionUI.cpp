@@ -36,7 +36,7 @@ void LevelAreaSelectionUI::OnCreate() { animator = GetComponent<engine::Animator
 
 void LevelAreaSelectionUI::PopIn() {
     if (!gameObject().activeInHierarchy()) return;
-    if (popIn_) engine::StopRoutine(popIn_);
+    // An earlier close keeps its own time; the latest one is watched, as it ends last.
     popIn_ = engine::StartRoutine(gameObject(), PopInRoutine());
 }
 

@@ -33,7 +33,8 @@ public:
 
     void OnCreate() override;
 
-    // Closes the panel; one that is off stays off.
+    // Closes the panel 0.3 s later; one that is off stays off. A second call replays the
+    // animation and leaves the first close's time as it was.
     void PopIn();
     void PopUp() {}
     // Between PopIn and the panel switching off: its buttons no longer start anything.

@@ -72,6 +72,23 @@ TEST_F(LevelSelectionTest, SelectingTheOpenLevelAgainClosesItsPanel) {
     EXPECT_EQ(menu.screen->currentLevelSo, &levelA) << "the selection itself stays";
 }
 
+TEST_F(LevelSelectionTest, AClosingPanelClosedAgainStillGoesAtTheFirstClosesTime) {
+    OpenMenuAndSettle();
+    ASSERT_TRUE(Press(menu.levelButtons[0]));
+    RunFor(0.5f);
+    ASSERT_TRUE(Press(menu.levelButtons[0]));  // closes level A's panel
+    RunFor(0.2f);
+    ASSERT_TRUE(Press(menu.levelButtons[1]));  // closes it again while B opens
+    EXPECT_EQ(PanelState(0), game::LevelAreaSelectionUI::kPopInState);
+    EXPECT_TRUE(menu.panels[0]->IsClosing());
+    RunFor(0.15f);
+    EXPECT_FALSE(PanelOn(0)) << "0.3 s after the first close";
+    EXPECT_FALSE(menu.panels[0]->IsClosing());
+    EXPECT_TRUE(PanelOn(1));
+    RunFor(0.5f);
+    EXPECT_TRUE(PanelOn(1));
+}
+
 TEST_F(LevelSelectionTest, SelectingByIndexOpensThePanelWithoutScrollingOrLogging) {
     OpenMenuAndSettle();
     log.Clear();
