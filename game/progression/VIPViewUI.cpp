@@ -17,11 +17,8 @@ void VIPViewUI::ClaimRewardVIP() {
         engine::Log::Error("VIPViewUI: no GameManager; nothing is claimed");
         return;
     }
-    if (gm->vipLevel < 1) {
-        engine::Log::Info("VIPViewUI: no VIP tier reached yet; nothing to claim");
-        return;
-    }
-    for (const SkinSo* skin : vip1RewardSkins) gm->UnlockNewSkin(skin, true);
+    if (gm->vipLevel > 0)
+        for (const SkinSo* skin : vip1RewardSkins) gm->UnlockNewSkin(skin, true);
     gm->ApplyVipReward();
     SaveManager::SaveAll();
     Initialize();

@@ -25,8 +25,8 @@ public:
     void OnActivated() override { Initialize(); }
 
     void Initialize();  // bars, then cards
-    // The skins, the tiers' perks through the progress state, a save-all, a redraw. Nothing
-    // below VIP level 1 (logged).
+    // The skins (from VIP level 1), the tiers' perks through the progress state (which claims
+    // nothing below level 1), a save-all, a redraw.
     void ClaimRewardVIP();
 };
 

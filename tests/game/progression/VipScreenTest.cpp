@@ -2,6 +2,7 @@
 // once their tier is reached, and a claim that claims every reached tier and keeps it.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -180,9 +181,17 @@ TEST_F(VipScreenTest, BelowTheFirstLevelNothingIsOfferedOrClaimedAndInfoShowsThe
     root->SetActive(true);
     Frame();
     EXPECT_EQ(Cards(root, 5), "-----");
+    const std::int64_t cap = gm->GetFinalLifeMaxCapacity();
+    saves = 0;
     game::VIPViewUI::Instance->ClaimRewardVIP();
     EXPECT_TRUE(gm->vipRewardClaims.empty());
     EXPECT_FALSE(gm->CheckSkin(&GoldSkin(game::PlayableCharacters::BORVIK)));
+    EXPECT_EQ(gm->GetFinalLifeMaxCapacity(), cap);
+    EXPECT_FALSE(gm->allowChangeCharacter);
+    EXPECT_TRUE(log.Contains("no VIP reward to claim at VIP level 0"));
+    RunFor(0.1f);
+    EXPECT_GE(saves, 1) << "the save-all still runs";
+    EXPECT_EQ(Cards(root, 5), "-----");
 
     ASSERT_TRUE(Press(root, "Info4"));
     EXPECT_TRUE(PopupShown());
