@@ -88,6 +88,11 @@ void ChainRewardAds::RewardWatchAd() {
         Log::Warning("ChainRewardAds: no gem chain advertisement placement");
         return;
     }
+    const StepReward asked = CurrentStepReward();
+    placement->ShowRewardedAd([asked] { PayStep(asked); });
+}
+
+ChainRewardAds::StepReward ChainRewardAds::CurrentStepReward() {
     StepReward reward;
     reward.gemReward = currentGemReward;
     reward.specialGemReward = specialGemReward;
@@ -96,11 +101,13 @@ void ChainRewardAds::RewardWatchAd() {
     reward.specialRewardSfx = specialRewardSfx;
     reward.message = youGotGemLocMsg;
     reward.panel = this;
-    placement->ShowRewardedAd([reward] { PayStep(reward); });
+    return reward;
 }
 
-void ChainRewardAds::PayStep(const StepReward& reward) {
-    ChainRewardAds* panel = reward.panel.Get();
+void ChainRewardAds::PayStep(const StepReward& asked) {
+    ChainRewardAds* panel = asked.panel.Get();
+    // The panel's rewards as they are now; those of the ask only once it is gone.
+    const StepReward reward = panel != nullptr ? panel->CurrentStepReward() : asked;
     const std::int32_t index = panel != nullptr ? panel->chainIndex : StoredChainIndex(reward.stepCount);
     const bool last = index >= reward.stepCount - 1;
     const std::int64_t gems = last ? reward.specialGemReward : reward.gemReward;

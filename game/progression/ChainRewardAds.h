@@ -4,8 +4,9 @@
 // and starts the row again. The position is saved under "AD_CHAIN_INDEX" at every set.
 //
 // The rewards follow the beaten bosses as they were when the panel was last switched on. A
-// payment needs no panel: an advertisement that ends after the panel is gone still pays and
-// moves the stored position; only the drawing is skipped.
+// payment needs no panel: an advertisement that ends after the panel is gone still pays (what
+// the panel offered when it was asked for) and moves the stored position; only the drawing is
+// skipped.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -51,7 +52,8 @@ public:
     // The saved position, or 0 (logged) when it lies outside a row of stepCount steps.
     static std::int32_t StoredChainIndex(std::int32_t stepCount);
 
-    // What one advertisement pays, fixed when it was asked for.
+    // What one advertisement pays: the panel's rewards when it is granted, or, once the panel
+    // is gone, those it had when the advertisement was asked for.
     struct StepReward {
         std::int64_t gemReward = 0;
         std::int64_t specialGemReward = 0;
@@ -64,9 +66,10 @@ public:
     };
     // The reward step: gems, the next position (0 after the last step), the sound, the pop-up,
     // and the panel's row when it is still there.
-    static void PayStep(const StepReward& reward);
+    static void PayStep(const StepReward& asked);
 
 private:
+    StepReward CurrentStepReward();
     std::int32_t StepCount() const { return static_cast<std::int32_t>(chainButtonsRewardAd.size()); }
 };
 

@@ -148,6 +148,30 @@ TEST_F(GemChainTest, RewardsStayAsTheyWereWhenThePanelWasOpenedUntilItOpensAgain
     EXPECT_EQ(gm->gem, gems + 25);
 }
 
+// The reward is the panel's when the advertisement is granted: shown again meanwhile, after a
+// boss was beaten, the panel pays its new amounts.
+TEST_F(GemChainTest, AStepPaysWhatThePanelOffersWhenItsAdvertisementIsGranted) {
+    engine::GameObject* root = Open(2);
+    const std::int64_t gems = gm->gem;
+    AdReady(kChainUnit);
+    ASSERT_TRUE(Press(root, "Step1"));
+    gm->bossesBeatenId.push_back("BOSS_1");
+    root->SetActive(false);
+    root->SetActive(true);
+    FinishAd(kChainUnit);
+    EXPECT_EQ(gm->gem, gems + 15);
+    EXPECT_EQ(PopupText(), "You got 15 <sprite name=GEM>");
+
+    AdReady(kChainUnit);
+    ASSERT_TRUE(Press(root, "Step2"));
+    gm->bossesBeatenId.push_back("BOSS_2");
+    root->SetActive(false);
+    root->SetActive(true);
+    FinishAd(kChainUnit);
+    EXPECT_EQ(gm->gem, gems + 15 + 100) << "the last step: five times the new 20";
+    EXPECT_EQ(chain->ChainIndex(), 0);
+}
+
 TEST_F(GemChainTest, ARewardAfterThePanelIsGoneStillPaysAndMovesTheSavedPosition) {
     engine::GameObject* root = Open(5);
     WatchStep(root, 1);
