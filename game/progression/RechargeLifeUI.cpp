@@ -1,5 +1,7 @@
 #include "game/progression/RechargeLifeUI.h"
 
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/WeakCallback.h"
 #include "engine/support/Format.h"
@@ -29,24 +31,30 @@ void RechargeLifeUI::Redraw() {
         engine::Log::Error("RechargeLifeUI: no GameManager; the window is not redrawn");
         return;
     }
+    // Drawn in order; a missing part stops the rest, as a failed step would.
+    auto missing = [](const char* what) {
+        engine::Log::Error(std::string("RechargeLifeUI: the window has no ") + what + "; the rest is not redrawn");
+    };
     engine::Text* lives = curLifeAmountText.Get();
-    engine::Text* price = rechargePriceText.Get();
-    if (lives == nullptr || price == nullptr) {
-        engine::Log::Error("RechargeLifeUI: the window has no life count or price text; it is not redrawn");
-        return;
-    }
+    if (lives == nullptr) return missing("life count text");
     lives->text = engine::Format("{0:N0}", gm->life);
     curRechageLifePrice = gm->GetRefillLifePrice();
     priceComputed_ = true;
 
     maxLifeCap = engine::Format("{0:N0}", gm->GetFinalLifeMaxCapacity());
-    BindArgument(this, descMaxLifeCapTextLoc.Get(), "maxLifeCap", &RechargeLifeUI::maxLifeCap);
-    if (engine::LocalizedText* cap = descMaxLifeCapTextLoc.Get()) cap->RefreshString();
+    engine::LocalizedText* cap = descMaxLifeCapTextLoc.Get();
+    if (cap == nullptr) return missing("life cap description");
+    BindArgument(this, cap, "maxLifeCap", &RechargeLifeUI::maxLifeCap);
+    cap->RefreshString();
 
     lifeRechargeTime = engine::Format("{0:N0}", gm->GetFinalLifeRechargeTimeNeeded());
-    BindArgument(this, descRechargeTimeNeededTextLoc.Get(), "lifeRechargeTime", &RechargeLifeUI::lifeRechargeTime);
-    if (engine::LocalizedText* time = descRechargeTimeNeededTextLoc.Get()) time->RefreshString();
+    engine::LocalizedText* time = descRechargeTimeNeededTextLoc.Get();
+    if (time == nullptr) return missing("recharge time description");
+    BindArgument(this, time, "lifeRechargeTime", &RechargeLifeUI::lifeRechargeTime);
+    time->RefreshString();
 
+    engine::Text* price = rechargePriceText.Get();
+    if (price == nullptr) return missing("price text");
     std::string gemSprite;
     if (const CurrencySo* gem = gm->GetCurrency(CurrencyType::GEM)) gemSprite = gem->currencySpriteCode;
     price->text = engine::Format("Refill {0:N0} {1}", curRechageLifePrice, gemSprite);

@@ -2,8 +2,10 @@
 // advertisement, and the presses that would pay for nothing.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/ads/LocalAdService.h"
 #include "engine/core/Objects.h"
@@ -61,6 +63,50 @@ TEST_F(RefillWindowTest, OpeningShowsLivesPriceCapAndRechargeTime) {
     EXPECT_EQ(TextOf("RechargeLifeCount"), "3");
     EXPECT_EQ(TextOf("RechargeLifePrice"), "Refill 2,010 <sprite name=GEM>");
     EXPECT_EQ(TextOf("RechargeLifeCapText"), "Lives fill up to 1,000.");
+}
+
+// The window draws in order: lives, price, cap, recharge time, price text. A missing part
+// stops what comes after it, and what came before is drawn.
+TEST_F(RefillWindowTest, AMissingPartOfTheWindowStopsOnlyWhatIsDrawnAfterIt) {
+    gm->SetLife(2);
+    struct Case {
+        const char* missing;
+        std::function<void(game::RechargeLifeUI&)> remove;
+        bool lives;  // the count drawn, the price and the cap worked out
+        bool cap;    // the cap description drawn, the recharge time worked out
+    };
+    const std::vector<Case> cases = {
+        {"life count text", [](game::RechargeLifeUI& w) { w.curLifeAmountText = nullptr; }, false, false},
+        {"life cap description", [](game::RechargeLifeUI& w) { w.descMaxLifeCapTextLoc = nullptr; }, true, false},
+        {"recharge time description", [](game::RechargeLifeUI& w) { w.descRechargeTimeNeededTextLoc = nullptr; }, true,
+         true},
+        {"price text", [](game::RechargeLifeUI& w) { w.rechargePriceText = nullptr; }, true, true},
+    };
+    game::RechargeLifeUI& window = *Refill();
+    engine::Text* lives = window.curLifeAmountText.Get();
+    engine::Text* price = window.rechargePriceText.Get();
+    engine::LocalizedText* cap = window.descMaxLifeCapTextLoc.Get();
+    engine::LocalizedText* time = window.descRechargeTimeNeededTextLoc.Get();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.missing);
+        Window()->SetActive(false);
+        window.curLifeAmountText = lives;
+        window.rechargePriceText = price;
+        window.descMaxLifeCapTextLoc = cap;
+        window.descRechargeTimeNeededTextLoc = time;
+        lives->text = price->text = "old";
+        window.curRechageLifePrice = -1;
+        window.maxLifeCap = window.lifeRechargeTime = "old";
+        c.remove(window);
+        log.Clear();
+        Open();
+        EXPECT_TRUE(log.Contains("the window has no " + std::string(c.missing) + "; the rest is not redrawn"));
+        EXPECT_EQ(lives->text, c.lives ? "2" : "old");
+        EXPECT_EQ(window.curRechageLifePrice, c.lives ? 20 : -1);
+        EXPECT_EQ(window.maxLifeCap, c.lives ? "5" : "old");
+        EXPECT_EQ(window.lifeRechargeTime, c.cap ? "300" : "old");
+        EXPECT_EQ(price->text, "old") << "drawn last";
+    }
 }
 
 TEST_F(RefillWindowTest, PayingWithGemsFillsToTheCapOnceAndAShortBalanceOnlySaysSo) {
