@@ -15,8 +15,24 @@
 #include "game/core/records/PlayableCharacterSo.h"
 #include "game/core/records/SkinSo.h"
 #include "game/progression/ChainRewardAds.h"
+#include "game/services/AudioManager.h"
 
 namespace app {
+namespace {
+
+// The music channel: its clip (null when it has none) and whether it sounds; null with no channel.
+nlohmann::ordered_json MusicState() {
+    const game::AudioManager* audio = game::AudioManager::Instance.Get();
+    const engine::AudioSource* channel = audio != nullptr ? audio->bgmAudioSource.Get() : nullptr;
+    if (channel == nullptr) return nullptr;
+    nlohmann::ordered_json music;
+    const engine::AudioClip* clip = channel->clip();
+    music["clip"] = clip != nullptr ? nlohmann::ordered_json(clip->name) : nlohmann::ordered_json(nullptr);
+    music["playing"] = channel->isPlaying();
+    return music;
+}
+
+}  // namespace
 
 std::string ProgressStateJson() {
     nlohmann::ordered_json j;
@@ -40,6 +56,7 @@ std::string ProgressStateJson() {
     const game::PlayableCharacterSo* selected = gm->currentSelectedChar;
     j["selectedChar"] = selected != nullptr ? nlohmann::ordered_json(selected->id) : nlohmann::ordered_json(nullptr);
     j["timeScale"] = engine::Time::timeScale;
+    j["music"] = MusicState();
     const game::TimeManager* clock = game::TimeManager::Instance.Get();
     j["clockTimer"] = clock != nullptr ? clock->ClockTimer() : 0;
     return j.dump();

@@ -68,7 +68,12 @@ void AudioManager::ChangeMusic(const engine::AudioClip* clip, float volume) {
         engine::Log::Warning("AudioManager: no music channel; music not changed");
         return;
     }
-    if (channel->clip() == clip) return;
+    if (channel->clip() == clip) {
+        // A paused track (a boss defeat pauses the one it went back to) would otherwise stay
+        // silent through every later scene that asks for it.
+        if (channel->isPaused()) channel->UnPause();
+        return;
+    }
     previousMusic = channel->clip();
     channel->Stop();
     channel->SetClip(clip);

@@ -38,7 +38,8 @@ public:
     void OnFirstFrame() override;
     void OnDestroyed() override;
 
-    // Switches the music to clip, fading in to volume; the clip that already plays is left alone.
+    // Switches the music to clip, fading in to volume. The clip already on the channel is left
+    // alone (no restart, no fade), but goes on where it stopped if it was paused.
     void ChangeMusic(const engine::AudioClip* clip, float volume);
     // Back to the track before the last change, at volume 1.
     void PlayPreviousMusic();

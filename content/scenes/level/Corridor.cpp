@@ -133,9 +133,11 @@ PlayerRig BuildCorridorPlayer(const LevelCanvas& canvas, const PlayerActionSetti
     return player;
 }
 
-game::GameplayManager* BuildCorridorRun(const std::string& levelId, std::span<const CorridorArea> areas) {
+game::GameplayManager* BuildCorridorRun(const std::string& levelId, std::span<const CorridorArea> areas,
+                                        const engine::AudioClip* music) {
     auto* run = engine::CreateObject("GameplayManager")->AddComponent<game::GameplayManager>();
     run->levelSo = Rec<game::LevelSO>(levelId);
+    run->bgm = music;
     run->dialogueController = BuildReminderDialogue();
     engine::GameObject* checkpoints = engine::CreateObject("Checkpoints");
     const int count = static_cast<int>(areas.size());

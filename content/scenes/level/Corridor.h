@@ -12,6 +12,7 @@
 #include "content/scenes/level/LevelCanvas.h"
 #include "content/scenes/level/PlayerActions.h"
 #include "content/scenes/level/PlayerRig.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/support/Math.h"
 
@@ -88,8 +89,9 @@ std::vector<game::AreaTag*> BuildCorridorAreaList(int count);
 // The player at the start with its actions and the HUD for them, and the camera rig behind it.
 PlayerRig BuildCorridorPlayer(const LevelCanvas& canvas, const PlayerActionSettings& actions);
 
-// The level run of `levelId`: one checkpoint per entry under "Checkpoints", the "Goal" past the
-// last and the lists the run finds in the scene. Built after everything else.
-game::GameplayManager* BuildCorridorRun(const std::string& levelId, std::span<const CorridorArea> areas);
+// The level run of `levelId` with its music: one checkpoint per entry under "Checkpoints", the
+// "Goal" past the last and the lists the run finds in the scene. Built after everything else.
+game::GameplayManager* BuildCorridorRun(const std::string& levelId, std::span<const CorridorArea> areas,
+                                        const engine::AudioClip* music);
 
 }  // namespace content::scenes::level

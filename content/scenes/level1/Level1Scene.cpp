@@ -6,6 +6,7 @@
 #include "content/scenes/level1/Level1Layout.h"
 #include "content/scenes/level1/Level1Parts.h"
 #include "content/scenes/level1/Level1Story.h"
+#include "engine/audio/AudioClip.h"
 #include "game/level/AreaTag.h"
 
 namespace content::scenes {
@@ -35,7 +36,7 @@ void BuildLevel1Scene() {
     level1::BuildHazards(areas);
     level1::BuildSurvivalRounds(canvas, areas);
     level1::BuildPatrols(areas);
-    level::BuildCorridorRun("level_1", kLevel1Areas);
+    level::BuildCorridorRun("level_1", kLevel1Areas, engine::AudioClips::Define("music_level_1", 150.0f));
 }
 
 }  // namespace content::scenes

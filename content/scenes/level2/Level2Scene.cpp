@@ -3,6 +3,7 @@
 #include "content/scenes/level/Corridor.h"
 #include "content/scenes/level2/Level2Parts.h"
 #include "content/scenes/level2/Level2Story.h"
+#include "engine/audio/AudioClip.h"
 #include "game/level/AreaTag.h"
 
 namespace content::scenes {
@@ -26,7 +27,7 @@ void BuildLevel2Scene() {
     level2::BuildArea2(*areas[1]);
     level2::BuildArea3(*areas[2]);
     level2::BuildTreasures(areas);
-    level::BuildCorridorRun("level_2", kLevel2Areas);
+    level::BuildCorridorRun("level_2", kLevel2Areas, engine::AudioClips::Define("music_level_2", 140.0f));
 }
 
 }  // namespace content::scenes

@@ -7,6 +7,7 @@
 #include "content/scenes/level3/Level3Layout.h"
 #include "content/scenes/level3/Level3Parts.h"
 #include "content/scenes/level3/Level3Story.h"
+#include "engine/audio/AudioClip.h"
 #include "game/core/records/SkillSo.h"
 
 namespace content::scenes {
@@ -32,7 +33,7 @@ void BuildLevel3Scene() {
     level3::BuildArea2(*areas[1]);
     level3::BuildArea3(*areas[2], player);
     level3::BuildStory(*areas[0]);
-    level::BuildCorridorRun("level_3", kLevel3Areas);
+    level::BuildCorridorRun("level_3", kLevel3Areas, engine::AudioClips::Define("music_level_3", 160.0f));
 }
 
 }  // namespace content::scenes

@@ -3,6 +3,7 @@
 
 #include "content/scenes/SceneNames.h"
 #include "content/scenes/level/Corridor.h"
+#include "engine/audio/AudioClip.h"
 
 namespace content::scenes {
 namespace {
@@ -19,7 +20,7 @@ void BuildLevel4Scene() {
     level::BuildCorridorAreaList(kLevel4AreaCount);
     const level::LevelCanvas canvas = level::BuildLevelCanvas();
     level::BuildCorridorPlayer(canvas, {});
-    level::BuildCorridorRun("level_4", kLevel4Areas);
+    level::BuildCorridorRun("level_4", kLevel4Areas, engine::AudioClips::Define("music_level_4", 130.0f));
 }
 
 }  // namespace content::scenes

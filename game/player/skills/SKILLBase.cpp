@@ -21,6 +21,8 @@ void SKILLBase::OnDeactivateSkill() {
 void SKILLBase::OnActivated() { OnActivateSkill(); }
 
 void SKILLBase::OnDeactivated() {
+    if (IsDestroyPending() || !gameObject().activeInHierarchy())
+        engine::Guarded("skill cut off on " + gameObject().name, [this] { EndCutOffUses(); });
     engine::Guarded("skill deactivation on " + gameObject().name, [this] { OnDeactivateSkill(); });
 }
 

@@ -26,6 +26,12 @@ public:
     void OnActivated() override;
     // A failing deactivation is logged and the switch-off goes on.
     void OnDeactivated() override;
+
+protected:
+    // Called as the component goes off with its object (hidden by a cutscene, or destroyed):
+    // the routines it started would die unfinished, leaving the player locked or shielded, so
+    // a skill ends its running uses here. A skill merely switched away keeps its routines.
+    virtual void EndCutOffUses() {}
 };
 
 }  // namespace game

@@ -46,6 +46,16 @@ engine::Routine SKILLGuardianBoulder::PerformCor() {
     PlaySfx(skillSfx);
     PutOnArmour();
     co_await engine::WaitSeconds{performTime};
+    EndUse();
+}
+
+void SKILLGuardianBoulder::EndCutOffUses() {
+    if (runningUses_ == 0) return;
+    engine::StopAllRoutines(*this);
+    while (runningUses_ > 0) EndUse();
+}
+
+void SKILLGuardianBoulder::EndUse() {
     engine::Log::Info("SKILL Boulder OFF");
     PlaySfx(skillSfx);
     TakeOffArmour();

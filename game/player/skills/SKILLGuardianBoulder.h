@@ -1,7 +1,8 @@
 #pragma once
 // Guardian Boulder: rock armour that holds damage off for performTime while the player stands
 // still. Uses may overlap: the armour, the movement lock and the god mode hold end with the
-// last running use, and a god mode granted elsewhere stays.
+// last running use, and a god mode granted elsewhere stays. A use cut off (the player hidden
+// or destroyed) ends at once.
 #include "engine/animation/ParticleEffect.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
@@ -39,9 +40,14 @@ public:
     // Uses whose armour has not ended yet.
     int RunningUses() const { return runningUses_; }
 
+protected:
+    void EndCutOffUses() override;
+
 private:
     void TakeHubParts();
     void PutOnArmour();
+    // The end of one use: its log line and sound, then the armour off.
+    void EndUse();
     void TakeOffArmour();
 
     int runningUses_ = 0;

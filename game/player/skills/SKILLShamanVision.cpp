@@ -11,7 +11,16 @@ void SKILLShamanVision::SkillLogic() {
 }
 
 engine::Routine SKILLShamanVision::HideVisionAfter(float seconds) {
+    ++runningUses_;
     co_await engine::WaitSeconds{seconds};
+    --runningUses_;
+    SetVisible(visionGo, false);
+}
+
+void SKILLShamanVision::EndCutOffUses() {
+    if (runningUses_ == 0) return;
+    engine::StopAllRoutines(*this);
+    runningUses_ = 0;
     SetVisible(visionGo, false);
 }
 

@@ -87,17 +87,30 @@ engine::Routine SKILLTimelapse::RewindRoutine() {
     const engine::Vec3 target = marker != nullptr ? marker->transform().position() : positionHistory.front().position;
     if (AudioManager* audio = AudioManager::Instance.Get()) audio->PlaySound(timelapseSfx);
     if (PlayerManager* hub = playerManager.Get()) hub->FreezePlayer(true);
+    ++rewindsRunning_;
+    lastTarget_ = target;
     if (engine::ParticleEffect* trail = timelapseTrailVfx.Get()) trail->Play();
     PlayAt(timelapsePortalVfx1, transform().position() + vfxPosOffset);
     PlayAt(timelapsePortalVfx2, target + vfxPosOffset);
 
     co_await engine::WaitSeconds{rewindDelay};
+    --rewindsRunning_;
+    JumpBack(target);
+}
 
+void SKILLTimelapse::JumpBack(const engine::Vec3& target) {
     engine::CharacterController* body = characterController.Get();
     if (body != nullptr) body->SetEnabled(false);
     transform().SetPosition(target);
     if (body != nullptr) body->SetEnabled(true);
     if (PlayerManager* hub = playerManager.Get()) hub->FreezePlayer(false);
+}
+
+void SKILLTimelapse::EndCutOffUses() {
+    if (rewindsRunning_ == 0) return;
+    engine::StopAllRoutines(*this);
+    rewindsRunning_ = 0;
+    JumpBack(lastTarget_);
 }
 
 }  // namespace game

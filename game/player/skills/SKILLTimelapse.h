@@ -3,6 +3,8 @@
 // active it records the player's place at every advance of game time (so a pause adds
 // nothing) and keeps a marker on the oldest place it holds; a use freezes the player for
 // rewindDelay, then puts it there. All of it runs on game time and never sets the time scale.
+// A flash cut off before its jump (the player hidden or destroyed) jumps and unfreezes at once,
+// so the player never comes back frozen.
 #include <deque>
 
 #include "engine/animation/ParticleEffect.h"
@@ -51,9 +53,17 @@ public:
     // Drops the entries older than recordingDuration.
     void RemoveOldPositions();
 
+protected:
+    void EndCutOffUses() override;
+
 private:
     bool Recording() const;
     engine::Routine RewindRoutine();
+    // The end of a flash: the player at target, unfrozen.
+    void JumpBack(const engine::Vec3& target);
+
+    int rewindsRunning_ = 0;           // frozen, waiting to jump
+    engine::Vec3 lastTarget_{0.0f};    // where the newest of them goes
 };
 
 }  // namespace game

@@ -219,6 +219,56 @@ TEST_F(AudioManagerTest, ResetRestartsTheTrackAndPauseKeepsItsPlace) {
     EXPECT_NEAR(music->time(), position + 1.0f, 1e-3f);
 }
 
+// What ChangeMusic does with the track on the channel: the level music has played 2 s at 0.7,
+// paused or not, when the change is asked for.
+TEST_F(AudioManagerTest, ChangeMusicKeepsResumesStopsOrReplacesTheTrackOnTheChannel) {
+    struct Case {
+        const char* name;
+        bool paused;
+        const AudioClip* asked;
+        const AudioClip* clipAfter;
+        bool playing;          // right after the call
+        bool samePlace;        // goes on from where it was, at its volume
+        bool fades;            // a fade-in from silence starts
+        const AudioClip* previousAfter;
+    };
+    const Case cases[] = {
+        {"the same track while it plays", false, levelMusic, levelMusic, true, true, false, menuMusic},
+        {"the same track while it is paused", true, levelMusic, levelMusic, true, true, false, menuMusic},
+        {"no track while music plays", false, nullptr, nullptr, false, false, true, levelMusic},
+        {"another track", false, bossMusic, bossMusic, true, false, true, levelMusic},
+        {"another track while paused", true, bossMusic, bossMusic, true, false, true, levelMusic},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        music->Stop();
+        music->SetClip(menuMusic);
+        manager->ChangeMusic(levelMusic, 0.7f);
+        FramesUntilFadesEnd();
+        music->SetTime(2.0f);
+        if (c.paused) manager->PauseMusic(true);
+
+        manager->ChangeMusic(c.asked, 1.0f);
+        EXPECT_EQ(music->clip(), c.clipAfter);
+        EXPECT_EQ(music->isPlaying(), c.playing);
+        EXPECT_EQ(manager->previousMusic, c.previousAfter);
+        EXPECT_EQ(manager->RunningFades() > 0, c.fades);
+        if (c.samePlace) {
+            EXPECT_EQ(music->time(), 2.0f);
+            EXPECT_EQ(music->volume(), 0.7f);
+        } else {
+            EXPECT_EQ(music->time(), 0.0f);
+            EXPECT_LT(music->volume(), 0.01f);
+        }
+        RunFor(1.0f);
+        EXPECT_EQ(music->isPlaying(), c.playing) << "a second on";
+        if (c.samePlace) {
+            EXPECT_NEAR(music->time(), 3.0f, 2 * kFrame) << "it moves on from there";
+        }
+        FramesUntilFadesEnd();
+    }
+}
+
 TEST_F(AudioManagerTest, FadeOutLastsItsFadeTimeAndGivesTheVolumeBack) {
     const std::pair<float, float> cases[] = {{2.0f, 2.0f}, {0.0f, 0.0f}, {-1.0f, 0.0f}};
     for (auto [fadeTime, seconds] : cases) {
