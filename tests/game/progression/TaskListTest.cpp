@@ -299,6 +299,36 @@ TEST_F(TaskListTest, ALoopingTaskKeepsItsProgressAcrossClaimsSoAtItsCapItIsDoneT
     EXPECT_EQ(gm->money, 400) << "claimed again with no new checkpoint";
 }
 
+TEST_F(TaskListTest, AClaimOfATaskNoLongerCurrentPaysNothingAndCountsStopAtTheirLargest) {
+    const TaskSo* once = Template("once", TaskType::GET_DEATH, false,
+                                  Growth{.baseReward = 50, .baseRequirement = 1, .requirementMax = 2});
+    StartTasks({once});
+    Raise(TaskType::GET_DEATH);
+    const auto task = tasks->currentTaskObjs[0];
+    ASSERT_TRUE(tasks->CollectRewardTask(task));
+    ASSERT_TRUE(tasks->currentTaskObjs.empty()) << "at its cap it is not offered again";
+    ASSERT_TRUE(task->taskCompleted) << "a row still showing it would find it done";
+    const std::int64_t money = gm->money;
+    EXPECT_FALSE(tasks->CollectRewardTask(task));
+    EXPECT_FALSE(tasks->CollectRewardTask(nullptr));
+    EXPECT_EQ(gm->money, money);
+    EXPECT_EQ(task->taskCompletedAmount, 1);
+    EXPECT_EQ(log.Count("a claim of a task that is not current is ignored"), 2);
+
+    // A count at its largest stays there rather than turning negative.
+    engine::DestroyImmediate(&tasks->gameObject());
+    store().DeleteKey(SaveManager::TASK_PROGRESS);
+    StartTasks({Template("deaths", TaskType::GET_DEATH, true, Growth{.requirementMax = 100})});
+    const auto deaths = tasks->currentTaskObjs[0];
+    deaths->taskAmountProgress = std::numeric_limits<std::int32_t>::max();
+    deaths->taskCompletedAmount = std::numeric_limits<std::int32_t>::max();
+    Raise(TaskType::GET_DEATH);
+    EXPECT_EQ(deaths->taskAmountProgress, std::numeric_limits<std::int32_t>::max());
+    EXPECT_TRUE(deaths->taskCompleted);
+    ASSERT_TRUE(tasks->CollectRewardTask(deaths));
+    EXPECT_EQ(deaths->taskCompletedAmount, std::numeric_limits<std::int32_t>::max());
+}
+
 TEST_F(TaskListTest, TheStoredTasksComeBackReversedWithTheirStateMatchedByIdFirst) {
     const TaskSo* death1 = Template("death1", TaskType::GET_DEATH);
     const TaskSo* death2 = Template("death2", TaskType::GET_DEATH);
