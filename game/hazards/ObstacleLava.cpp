@@ -67,7 +67,13 @@ void ObstacleLava::SpawnOnPlayerAndRandom() {
     SpawnObstacle();
 }
 
-void ObstacleLava::SpawnObstacle() { engine::StartRoutine(*this, StrikeRoutine()); }
+void ObstacleLava::SpawnObstacle() {
+    if (!indicator) {
+        engine::Log::Error("ObstacleLava on \"" + gameObject().name + "\": no indicator to warn with; no strike this time");
+        return;
+    }
+    engine::StartRoutine(*this, StrikeRoutine());
+}
 
 engine::Routine ObstacleLava::StrikeRoutine() {
     // A piece switched off mid-strike comes back from its pool with the collider still on.

@@ -149,6 +149,23 @@ TEST_F(LavaTest, AStrikeAimedAtThePlayerWithNoPlayerLogsAndDoesNotStrikeThatTime
     EXPECT_EQ(events, std::vector<std::string>{"indicator"});
 }
 
+TEST_F(LavaTest, WithoutItsIndicatorNothingStrikesAndWithoutItsColliderTheStrikeStillEndsInItsPool) {
+    ObstacleLava* lava = MakeStrike(SpawnType::NONE);
+    engine::DestroyImmediate(lava->indicator.Get());
+    piece->SetActive(true);
+    RunFor(2.0f);
+    EXPECT_TRUE(log.Contains("no indicator to warn with"));
+    EXPECT_TRUE(events.empty());
+    EXPECT_FALSE(lava->obstacleCol->activeSelf());
+
+    lava = MakeStrike(SpawnType::SPAWN_ON_PLAYER);
+    engine::DestroyImmediate(lava->obstacleCol.Get());
+    piece->SetActive(true);
+    RunFor(2.0f);
+    EXPECT_EQ(events, (std::vector<std::string>{"indicator", "engage", "finish", "destroy"}));
+    EXPECT_FALSE(piece->activeSelf()) << "back in its pool";
+}
+
 class LampTest : public testing_support::WorldFixture {
 protected:
     LampTest() {

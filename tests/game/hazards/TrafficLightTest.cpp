@@ -87,6 +87,16 @@ TEST_F(TrafficLightTest, AFirstStepThatEndsItsPatternKeepsTheIntervalItStartedWi
     }
 }
 
+TEST_F(TrafficLightTest, APlaceBeyondItsPatternStartsThePatternAgain) {
+    TrafficLightController* lights = MakeLights("RG", {"RG"});
+    lights->gameObject().SetActive(false);
+    lights->currentIndex = 7;
+    lights->gameObject().SetActive(true);
+    Frame();
+    EXPECT_EQ(colours, "R");
+    EXPECT_EQ(lights->currentIndex, 1);
+}
+
 TEST_F(TrafficLightTest, ALetterOtherThanGYOrRLogsAndKeepsThePreviousColour) {
     MakeLights("GxgR", {"GxgR"});
     Frame();
