@@ -201,9 +201,14 @@ void BossGenderuwoAnimationEvent::StartJumpAttackStomp2Hand() {
                             kLeapSeconds);
     Play(fullBodyWindVfx.Get());
     PlaceAndPlay(jumpGroundWindVfx.Get(), feetPoint.Get());
-    if (const engine::GameObject* area = targetJumpStompArea.Get())
+    if (const engine::GameObject* area = targetJumpStompArea.Get()) {
         targetJumpAttackStomp2Hand = UtilityCode::RandomPointInBox(area->transform());
-    else Log::Warning("BossGenderuwoAnimationEvent on \"" + gameObject().name + "\": no landing area; it lands where it was");
+    } else {
+        // Without a leap that ends, the boss would hang in the air for good.
+        Log::Warning("BossGenderuwoAnimationEvent on \"" + gameObject().name + "\": no landing area; it lands where it was");
+        const BossGenderuwoController* boss = bossGenderuwoController.Get();
+        targetJumpAttackStomp2Hand = boss != nullptr ? boss->transform().position() : transform().position();
+    }
     engine::StartRoutine(*this, LeapRoutine());
 }
 

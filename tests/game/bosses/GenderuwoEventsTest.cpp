@@ -159,6 +159,16 @@ TEST_F(GenderuwoEventsTest, TheLeapDrawsEachWaitWhenItComesToIt) {
     engine::Random::ClearScript();
 }
 
+TEST_F(GenderuwoEventsTest, ALeapWithoutALandingAreaComesDownWhereItLeftTheGround) {
+    engine::DestroyImmediate(relay->targetJumpStompArea.Get());
+    bossObject->transform().SetPosition({3.0f, 0.0f, -4.0f});
+    const engine::Vec3 ground = bossObject->transform().position();
+    genderuwo->AttackJumpSmash();
+    ASSERT_TRUE(RunUntil([&] { return relay->shockWaveAllAreaCol->activeSelf(); }, 3.0f)) << "the leap ends";
+    EXPECT_TRUE(log.Contains("no landing area"));
+    EXPECT_NEAR(engine::Distance(bossObject->transform().position(), ground), 0.0f, 1e-3f);
+}
+
 TEST_F(GenderuwoEventsTest, AHandSlamSendsAWaveTheBossesWayAndIsDeadlyForAMoment) {
     bossObject->transform().SetEulerAngles({0.0f, 90.0f, 0.0f});
     relay->HitGroundHandSlam();
