@@ -67,6 +67,7 @@ ClipEvent::ClipEvent(float normalizedTime, std::string handler) : time(normalize
 
 ClipEvent& ClipEvent::WithFloat(float value) {
     floatParameter = value;
+    hasFloatParameter = true;
     return *this;
 }
 

@@ -66,6 +66,7 @@ struct ClipEvent {
     float time = 0.0f;
     std::string function;
     float floatParameter = 0.0f;
+    bool hasFloatParameter = false;  // set by WithFloat: a handler with an optional number tells 0 from none
     int intParameter = 0;
     std::string stringParameter;
     std::string objectReferenceParameter;  // an asset by name (a sound clip, say)

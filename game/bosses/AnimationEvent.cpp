@@ -81,7 +81,10 @@ void AnimationEvent::PlaySoundEvent(const engine::ClipEvent& event) {
 }
 
 void AnimationEvent::Play3DSoundEvent(const engine::ClipEvent& event) {
-    if (const engine::AudioClip* clip = ClipOf(event)) Play3DSound(clip);
+    const engine::AudioClip* clip = ClipOf(event);
+    if (clip == nullptr) return;
+    if (event.hasFloatParameter) Play3DSound(clip, event.floatParameter);
+    else Play3DSound(clip);
 }
 
 const engine::AnimationEventTable& AnimationEvent::AnimationEvents() const {

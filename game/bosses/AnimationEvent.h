@@ -4,7 +4,8 @@
 // to its controller, so a throw leaves the hand at the right frame of the animation.
 //
 // Clip handler names: "InvokeAnimationEvent" (text), "CamShake" (number), "CamShakeString"
-// (text), "PlaySound" and "Play3DSound" (the clip, by name), "DisableGO".
+// (text), "PlaySound" (the clip, by name), "Play3DSound" (the clip, by name, and an optional
+// number: its volume scale), "DisableGO".
 #include <string>
 #include <vector>
 

@@ -201,21 +201,27 @@ void BossGenderuwoAnimationEvent::StartJumpAttackStomp2Hand() {
                             kLeapSeconds);
     Play(fullBodyWindVfx.Get());
     PlaceAndPlay(jumpGroundWindVfx.Get(), feetPoint.Get());
-    if (const engine::GameObject* area = targetJumpStompArea.Get())
+    if (const engine::GameObject* area = targetJumpStompArea.Get()) {
         targetJumpAttackStomp2Hand = UtilityCode::RandomPointInBox(area->transform());
-    else Log::Warning("BossGenderuwoAnimationEvent on \"" + gameObject().name + "\": no landing area; it lands where it was");
-    const float markDelay = Draw(jumpMarkDurationAttackStomp2Hand);
-    const float diveDelay = Draw(jumpDurationAttackStomp2Hand);
-    engine::StartRoutine(*this, LeapRoutine(markDelay, diveDelay));
+    } else {
+        // Without a leap that ends, the boss would hang in the air for good.
+        Log::Warning("BossGenderuwoAnimationEvent on \"" + gameObject().name + "\": no landing area; it lands where it was");
+        const BossGenderuwoController* boss = bossGenderuwoController.Get();
+        targetJumpAttackStomp2Hand = boss != nullptr ? boss->transform().position() : transform().position();
+    }
+    engine::StartRoutine(*this, LeapRoutine());
 }
 
-engine::Routine BossGenderuwoAnimationEvent::LeapRoutine(float markDelay, float diveDelay) {
+// Each wait is drawn when the routine reaches it: the order of draws is part of a seeded replay.
+engine::Routine BossGenderuwoAnimationEvent::LeapRoutine() {
+    const float markDelay = Draw(jumpMarkDurationAttackStomp2Hand);
     co_await engine::WaitSeconds{markDelay};
     Log::Info("Spawn Mark on target");
     if (engine::GameObject* mark = markJumpAttackStomp2Hand.Get()) {
         mark->transform().SetPosition(targetJumpAttackStomp2Hand);
         mark->SetActive(true);
     }
+    const float diveDelay = Draw(jumpDurationAttackStomp2Hand);
     co_await engine::WaitSeconds{diveDelay};
     if (BossIsDead()) co_return;
     if (BossGenderuwoController* boss = bossGenderuwoController.Get())

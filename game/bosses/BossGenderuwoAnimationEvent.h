@@ -108,7 +108,7 @@ private:
     void TurnRootToward(const engine::Vec3& point);
     void TurnRootTowardPlayer();
     engine::Routine HandSlamEndRoutine();
-    engine::Routine LeapRoutine(float markDelay, float diveDelay);
+    engine::Routine LeapRoutine();
     engine::Routine ShockWaveEndRoutine();
 };
 

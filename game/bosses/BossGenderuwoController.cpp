@@ -148,7 +148,8 @@ engine::Routine BossGenderuwoController::StompLoopRoutine(float seconds) {
 
 void BossGenderuwoController::AttackJumpSmash() {
     SetLooking(false, true);
-    // Likewise a dive left over from a leap that a hit cut short.
+    // A leap that a hit cut short still asks for its dive; left pending, that would send this
+    // leap into its dive at once, with no lift, no mark and no wait to warn the player.
     if (engine::Animator* animator = animatorController.Get()) animator->ResetTrigger(kStompTrigger);
     CrossFade(kJumpState, kAttackFade);
 }

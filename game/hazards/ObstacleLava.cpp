@@ -34,18 +34,21 @@ void ObstacleLava::InitSpawn() {
     }
 }
 
+bool ObstacleLava::HasPlayer() const {
+    if (player) return true;
+    engine::Log::Error("ObstacleLava on \"" + gameObject().name + "\": no player to strike at; no strike this time");
+    return false;
+}
+
 bool ObstacleLava::HasSpawnBox() const {
     if (spawnPos) return true;
-    engine::Log::Warning("ObstacleLava on \"" + gameObject().name + "\": no spawnPos for a random strike; it does not strike");
+    engine::Log::Error("ObstacleLava on \"" + gameObject().name + "\": no spawnPos for a random strike; it does not strike");
     return false;
 }
 
 void ObstacleLava::SpawnOnPlayer() {
-    const engine::GameObject* target = player.Get();
-    engine::GameObject* mark = indicator.Get();
-    if (target == nullptr)
-        engine::Log::Warning("ObstacleLava on \"" + gameObject().name + "\": no player; it strikes where its indicator stands");
-    if (target != nullptr && mark != nullptr) mark->transform().SetPosition(target->transform().position());
+    if (!HasPlayer()) return;
+    if (engine::GameObject* mark = indicator.Get()) mark->transform().SetPosition(player->transform().position());
     SpawnObstacle();
 }
 
@@ -57,14 +60,20 @@ void ObstacleLava::SpawnOnRandom() {
 }
 
 void ObstacleLava::SpawnOnPlayerAndRandom() {
-    if (!HasSpawnBox()) return;
-    if (const engine::GameObject* target = player.Get()) transform().SetPosition(target->transform().position());
+    if (!HasPlayer() || !HasSpawnBox()) return;
+    transform().SetPosition(player->transform().position());
     if (engine::GameObject* mark = indicator.Get())
         mark->transform().SetPosition(UtilityCode::RandomPointInBox(spawnPos->transform()));
     SpawnObstacle();
 }
 
-void ObstacleLava::SpawnObstacle() { engine::StartRoutine(*this, StrikeRoutine()); }
+void ObstacleLava::SpawnObstacle() {
+    if (!indicator) {
+        engine::Log::Error("ObstacleLava on \"" + gameObject().name + "\": no indicator to warn with; no strike this time");
+        return;
+    }
+    engine::StartRoutine(*this, StrikeRoutine());
+}
 
 engine::Routine ObstacleLava::StrikeRoutine() {
     // A piece switched off mid-strike comes back from its pool with the collider still on.

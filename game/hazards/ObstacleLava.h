@@ -40,6 +40,8 @@ public:
 
 private:
     void TakePlayer();
+    // False, with a log line, when a placement on the player has no player.
+    bool HasPlayer() const;
     // False, with a log line, when a box placement has no box.
     bool HasSpawnBox() const;
     engine::Routine StrikeRoutine();

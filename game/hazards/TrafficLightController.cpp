@@ -22,8 +22,10 @@ void TrafficLightController::OnDeactivated() {
 
 engine::Routine TrafficLightController::StartAfterDelay(float delay) {
     co_await engine::WaitSeconds{delay};
+    // The interval is the one at the start: a step that ends its pattern draws the next one's.
+    const float interval = inputDelay;
     ColourStep();
-    InvokeRepeating(engine::WeakCallback(this, &TrafficLightController::ColourStep), inputDelay, inputDelay);
+    InvokeRepeating(engine::WeakCallback(this, &TrafficLightController::ColourStep), interval, interval);
 }
 
 bool TrafficLightController::DrawPattern() {

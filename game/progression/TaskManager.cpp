@@ -297,15 +297,8 @@ bool TaskManager::CollectRewardTask(const Task& task) {
         Log::Warning("TaskManager: a claim of a task that is not current is ignored");
         return false;
     }
-    const std::int32_t claimedRequirement = task->currentTaskAmountRequirement;
+    // Progress is never taken off: a looping task at its cap is done again the moment it is offered.
     task->taskCompletedAmount = SaturatingIncrement(task->taskCompletedAmount);
-    // Progress adds up across offers while the requirement grows. Once it grows no more (a
-    // looping task at its cap), the progress this claim paid for is used up, or the task would
-    // be done again the moment it is offered and pay twice for the same events.
-    TaskObj next = *task;
-    if (task->taskType != TaskType::COLLECT_SKIN && GetTaskRequirement(next) <= claimedRequirement)
-        task->taskAmountProgress = std::max(0, task->taskAmountProgress - std::max(0, claimedRequirement));
-
     const auto slot = static_cast<std::int32_t>(it - currentTaskObjs.begin());
     currentTaskObjs.erase(it);
     if (GameManager* gm = GameManager::Instance.Get()) {

@@ -105,4 +105,22 @@ TEST_F(ValueControlsTest, SwitchesEntriesAndPointersReportOnlyRealChangesOfLiveC
     EXPECT_EQ(field->text(), "Budi");
 }
 
+TEST_F(ValueControlsTest, APointerClickFollowsOnlyAnUpThatEndsAPressOnTheElement) {
+    engine::GameObject* go = engine::CreateObject("Pad");
+    auto* pointer = go->AddComponent<engine::PointerEvents>();
+    std::vector<std::string> heard;
+    pointer->onPointerUp.AddListener([&] { heard.push_back("up"); });
+    pointer->onPointerClick.AddListener([&] { heard.push_back("click"); });
+
+    EXPECT_TRUE(pointer->RaiseTap());
+    EXPECT_TRUE(pointer->RaisePointerUp());  // no press to end
+    EXPECT_EQ(heard, (std::vector<std::string>{"up", "click", "up"}));
+
+    heard.clear();
+    const engine::ListenerToken off = pointer->onPointerUp.AddListener([go] { go->SetActive(false); });
+    EXPECT_TRUE(pointer->RaiseTap());
+    EXPECT_EQ(heard, (std::vector<std::string>{"up"})) << "switched off by the up: no click";
+    pointer->onPointerUp.RemoveListener(off);
+}
+
 }  // namespace

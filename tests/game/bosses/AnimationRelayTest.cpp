@@ -117,6 +117,8 @@ TEST_F(AnimationRelayTest, ClipEventsReachTheRelayByNameAndABadShakeStopsNoLater
         .AddEvent(engine::ClipEvent(0.3f, "CamShakeString").WithText("0.75"))
         .AddEvent(engine::ClipEvent(0.4f, "CamShake").WithFloat(1.5f))
         .AddEvent(engine::ClipEvent(0.5f, "Play3DSound").WithObject("RelayThud"))
+        .AddEvent(engine::ClipEvent(0.52f, "Play3DSound").WithObject("RelayThud").WithFloat(0.25f))
+        .AddEvent(engine::ClipEvent(0.54f, "Play3DSound").WithObject("RelayThud").WithFloat(0.0f))
         .AddEvent(engine::ClipEvent(0.9f, "DisableGO"));
     engine::AnimatorControllers::Register(std::move(c));
     model->AddComponent<engine::Animator>()->SetController("Relay Test");
@@ -125,14 +127,17 @@ TEST_F(AnimationRelayTest, ClipEventsReachTheRelayByNameAndABadShakeStopsNoLater
     EXPECT_EQ(raised, (std::vector<std::string>{"land"}));
     EXPECT_TRUE(log.Contains("\"loud\" is not a number"));
     EXPECT_EQ(shaker->shakes, (std::vector<float>{0.75f, 1.5f}));
-    EXPECT_EQ(engine::AudioLog::Current().Count("RelayThud"), 1);
+    std::vector<float> volumes;
+    for (const engine::AudioLogEntry& e : engine::AudioLog::Current().Entries())
+        if (e.clip == "RelayThud") volumes.push_back(e.volume);
+    EXPECT_EQ(volumes, (std::vector<float>{1.0f, 0.25f, 0.0f})) << "a number is the volume, and 0 is a number";
     EXPECT_TRUE(model->activeSelf());
     RunFor(0.4f);
     EXPECT_FALSE(model->activeSelf()) << "the relay switched its own model off";
 
     relay->audioSource3D = nullptr;
     relay->Play3DSound(engine::AudioClips::Find("RelayThud"), 0.5f);  // nothing to play on: nothing
-    EXPECT_EQ(engine::AudioLog::Current().Count("RelayThud"), 1);
+    EXPECT_EQ(engine::AudioLog::Current().Count("RelayThud"), 3);
 }
 
 class KnifeThrowTest : public testing_support::WorldFixture {

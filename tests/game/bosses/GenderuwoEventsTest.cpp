@@ -139,6 +139,36 @@ TEST_F(GenderuwoEventsTest, TheLeapMarksItsLandingDivesOntoItAndItsShockWaveKill
     EXPECT_FALSE(wave->activeSelf()) << "on for 0.3 s";
 }
 
+TEST_F(GenderuwoEventsTest, TheLeapDrawsEachWaitWhenItComesToIt) {
+    relay->jumpMarkDurationAttackStomp2Hand = {0.0f, 1.0f};
+    relay->jumpDurationAttackStomp2Hand = {0.0f, 2.0f};
+    // The landing point's three, the mark's wait, a draw made elsewhere meanwhile, the dive's wait.
+    engine::Random::Script({0.0f, 0.0f, 0.0f, 0.5f, 0.25f, 1.0f});
+    genderuwo->AttackJumpSmash();
+    Frame();
+    ASSERT_EQ(State(), BossGenderuwoController::kJumpState);
+    EXPECT_EQ(engine::Random::ScriptedLeft(), 2u) << "the dive's wait is not drawn yet";
+    EXPECT_FLOAT_EQ(engine::Random::Value(), 0.25f);
+    RunFor(0.55f);
+    EXPECT_TRUE(relay->markJumpAttackStomp2Hand->activeSelf());
+    EXPECT_EQ(engine::Random::ScriptedLeft(), 0u);
+    RunFor(1.85f);
+    EXPECT_EQ(State(), BossGenderuwoController::kJumpState) << "the dive waits the 2 s drawn at the mark";
+    RunFor(0.15f);
+    EXPECT_EQ(State(), "Genderuwo Jump Stomp");
+    engine::Random::ClearScript();
+}
+
+TEST_F(GenderuwoEventsTest, ALeapWithoutALandingAreaComesDownWhereItLeftTheGround) {
+    engine::DestroyImmediate(relay->targetJumpStompArea.Get());
+    bossObject->transform().SetPosition({3.0f, 0.0f, -4.0f});
+    const engine::Vec3 ground = bossObject->transform().position();
+    genderuwo->AttackJumpSmash();
+    ASSERT_TRUE(RunUntil([&] { return relay->shockWaveAllAreaCol->activeSelf(); }, 3.0f)) << "the leap ends";
+    EXPECT_TRUE(log.Contains("no landing area"));
+    EXPECT_NEAR(engine::Distance(bossObject->transform().position(), ground), 0.0f, 1e-3f);
+}
+
 TEST_F(GenderuwoEventsTest, AHandSlamSendsAWaveTheBossesWayAndIsDeadlyForAMoment) {
     bossObject->transform().SetEulerAngles({0.0f, 90.0f, 0.0f});
     relay->HitGroundHandSlam();

@@ -122,6 +122,28 @@ TEST_F(GenderuwoTest, AStompLoopCutShortByAHitLeavesTheNextLoopItsWholeLength) {
     EXPECT_EQ(State(), BossGenderuwoController::kIdleState);
 }
 
+TEST_F(GenderuwoTest, ALeapCutShortByAHitLeavesTheNextLeapItsMarkAndItsWait) {
+    Hold();
+    genderuwo->AttackJumpSmash();
+    RunFor(0.2f);  // in the air
+    genderuwo->TakeDamage(45.0f);  // a countered rock's hit, past the next phase's band
+    EXPECT_EQ(State(), BossGenderuwoController::kHitState);
+    RunFor(2.0f);  // the cut leap's wait is over and its dive asked for
+    ASSERT_EQ(State(), BossGenderuwoController::kIdleState);
+    relay->markJumpAttackStomp2Hand->SetActive(false);
+
+    const engine::Vec3 before = bossObject->transform().position();
+    genderuwo->AttackJumpSmash();
+    RunFor(0.3f);
+    EXPECT_EQ(State(), BossGenderuwoController::kJumpState) << "no dive before this leap's mark";
+    EXPECT_GT(bossObject->transform().position().y, before.y) << "it leaps";
+    RunFor(0.3f);
+    EXPECT_TRUE(relay->markJumpAttackStomp2Hand->activeSelf());
+    EXPECT_EQ(State(), BossGenderuwoController::kJumpState);
+    RunFor(0.5f);
+    EXPECT_EQ(State(), "Genderuwo Jump Stomp") << "the dive after its own mark and wait";
+}
+
 TEST_F(GenderuwoTest, ABossWithoutPhaseSettingsStandsIdleAndLogsIt) {
     withoutPhases = true;
     EnterArena();

@@ -126,6 +126,46 @@ TEST_F(LavaTest, ARandomStrikeWithoutItsBoxLogsAndDoesNotStrike) {
     }
 }
 
+TEST_F(LavaTest, AStrikeAimedAtThePlayerWithNoPlayerLogsAndDoesNotStrikeThatTime) {
+    engine::DestroyImmediate(player);
+    for (const SpawnType type : {SpawnType::SPAWN_ON_PLAYER, SpawnType::SPAWN_ON_PLAYER_AND_RANDOM_AREA}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        log.Clear();
+        events.clear();
+        ObstacleLava* lava = MakeStrike(type);
+        piece->SetActive(true);
+        RunFor(2.0f);
+        EXPECT_TRUE(log.Contains("no player to strike at"));
+        EXPECT_TRUE(events.empty());
+        EXPECT_FALSE(lava->indicator->activeSelf());
+        EXPECT_FALSE(lava->obstacleCol->activeSelf());
+        EXPECT_LT(engine::Distance(piece->transform().position(), {-10.0f, 0.0f, 0.0f}), 1e-4f);
+    }
+    // A player found again: the next activation strikes.
+    player = engine::CreateObject("Player");
+    player->AddComponent<hazard_testing::StandInPlayer>();
+    piece->SetActive(false);
+    piece->SetActive(true);
+    EXPECT_EQ(events, std::vector<std::string>{"indicator"});
+}
+
+TEST_F(LavaTest, WithoutItsIndicatorNothingStrikesAndWithoutItsColliderTheStrikeStillEndsInItsPool) {
+    ObstacleLava* lava = MakeStrike(SpawnType::NONE);
+    engine::DestroyImmediate(lava->indicator.Get());
+    piece->SetActive(true);
+    RunFor(2.0f);
+    EXPECT_TRUE(log.Contains("no indicator to warn with"));
+    EXPECT_TRUE(events.empty());
+    EXPECT_FALSE(lava->obstacleCol->activeSelf());
+
+    lava = MakeStrike(SpawnType::SPAWN_ON_PLAYER);
+    engine::DestroyImmediate(lava->obstacleCol.Get());
+    piece->SetActive(true);
+    RunFor(2.0f);
+    EXPECT_EQ(events, (std::vector<std::string>{"indicator", "engage", "finish", "destroy"}));
+    EXPECT_FALSE(piece->activeSelf()) << "back in its pool";
+}
+
 class LampTest : public testing_support::WorldFixture {
 protected:
     LampTest() {

@@ -60,6 +60,43 @@ TEST_F(TrafficLightTest, GGRAtHalfSecondStepsThenADrawnPatternAtTheSameInterval)
     EXPECT_EQ(lamp->color, TrafficLightController::kYellow);
 }
 
+TEST_F(TrafficLightTest, AFirstStepThatEndsItsPatternKeepsTheIntervalItStartedWith) {
+    struct Case {
+        const char* what;
+        std::string pattern;
+        int startIndex;
+    };
+    const Case cases[] = {{"a one-letter pattern", "G", 0}, {"switched on at the last letter", "GGR", 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        colours.clear();
+        log.Clear();
+        TrafficLightController* lights = MakeLights(c.pattern, {"YYYY"});
+        lights->gameObject().SetActive(false);
+        lights->currentIndex = c.startIndex;
+        lights->gameObject().SetActive(true);
+        Frame();
+        ASSERT_TRUE(log.Contains("LIGHTS PATTERN DONE: " + c.pattern)) << "the first step ended the pattern";
+        EXPECT_FLOAT_EQ(lights->inputDelay, 0.8f) << "drawn for the next activation";
+        const std::size_t first = colours.size();
+        RunFor(0.55f);
+        EXPECT_EQ(colours.size(), first + 1) << "the next step after 0.5 s, not 0.8 s";
+        RunFor(0.5f);
+        EXPECT_EQ(colours.size(), first + 2);
+        engine::DestroyImmediate(&lights->gameObject());
+    }
+}
+
+TEST_F(TrafficLightTest, APlaceBeyondItsPatternStartsThePatternAgain) {
+    TrafficLightController* lights = MakeLights("RG", {"RG"});
+    lights->gameObject().SetActive(false);
+    lights->currentIndex = 7;
+    lights->gameObject().SetActive(true);
+    Frame();
+    EXPECT_EQ(colours, "R");
+    EXPECT_EQ(lights->currentIndex, 1);
+}
+
 TEST_F(TrafficLightTest, ALetterOtherThanGYOrRLogsAndKeepsThePreviousColour) {
     MakeLights("GxgR", {"GxgR"});
     Frame();

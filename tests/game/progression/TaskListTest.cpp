@@ -1,5 +1,6 @@
 // The task list: what each task counts, the offers growing with claims, filling the slots from
-// the queue, the stored list across a restart, claims paying once, and the rows of the panel.
+// the queue, the stored list across a restart, claims that keep the progress counted, and the
+// rows of the panel.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -257,11 +258,11 @@ TEST_F(TaskListTest, AClaimRefillsItsOwnSlotSkippingWhatCannotBeOfferedOrLeaving
     EXPECT_EQ(Stored().size(), 2u);
 }
 
-TEST_F(TaskListTest, ALoopingTaskAtItsCapNeedsItsRequirementAgainAfterEachClaim) {
+TEST_F(TaskListTest, ALoopingTaskKeepsItsProgressAcrossClaimsSoAtItsCapItIsDoneTheMomentItComesBack) {
     // The only other candidates are current, so the claimed task is offered again at once.
     const TaskSo* looping = Template("loop", TaskType::GET_CHECKPOINT, true,
                                      Growth{.baseReward = 100, .rewardAddition = 0, .rewardMax = 100,
-                                            .baseRequirement = 3, .requirementMax = 3, .requirementAddition = 3});
+                                            .baseRequirement = 3, .requirementMax = 5, .requirementAddition = 2});
     StartTasks({looping, Template("B", TaskType::GET_DEATH), Template("C", TaskType::BEAT_LEVEL)});
     engine::GameObject* panel = BuildPanel(3);
     // The front page's badge runs the completion check right after each claim.
@@ -269,22 +270,63 @@ TEST_F(TaskListTest, ALoopingTaskAtItsCapNeedsItsRequirementAgainAfterEachClaim)
     panel->SetActive(true);
     Frame();
     ASSERT_EQ(CurrentIds(), (std::vector<std::string>{"C", "B", "loop"}));
+    const auto loop = tasks->currentTaskObjs[2];
 
     Raise(TaskType::GET_CHECKPOINT, 3);
     ASSERT_TRUE(Claim(panel, 3));
     EXPECT_EQ(gm->money, 200);
     ASSERT_EQ(CurrentIds(), (std::vector<std::string>{"C", "B", "loop"}));
-    EXPECT_EQ(tasks->currentTaskObjs[2]->taskAmountProgress, 0);
-    EXPECT_FALSE(tasks->currentTaskObjs[2]->taskCompleted);
-
-    ASSERT_TRUE(Claim(panel, 3));  // tap after tap
+    EXPECT_EQ(loop->currentTaskAmountRequirement, 5);
+    EXPECT_EQ(loop->taskAmountProgress, 3) << "the three counted stay";
+    EXPECT_FALSE(loop->taskCompleted);
     ASSERT_TRUE(Claim(panel, 3));
-    EXPECT_EQ(gm->money, 200) << "the same three checkpoints paid once";
+    EXPECT_EQ(gm->money, 200) << "3 of 5 is not done";
     EXPECT_EQ(PopupText(), "This task isn't finished yet. Keep playing to claim its reward!");
 
-    Raise(TaskType::GET_CHECKPOINT, 3);
+    Raise(TaskType::GET_CHECKPOINT, 2);  // two more make the five
     ASSERT_TRUE(Claim(panel, 3));
     EXPECT_EQ(gm->money, 300);
+    // Back at its cap with its five kept: done as it is offered.
+    EXPECT_EQ(loop->currentTaskAmountRequirement, 5);
+    EXPECT_EQ(loop->taskAmountProgress, 5);
+    EXPECT_TRUE(loop->taskCompleted);
+    EXPECT_TRUE(Shown(panel, "Done3"));
+    EXPECT_EQ(Row(panel, 3)->barSlider->color, (engine::Vec4{0.0f, 1.0f, 0.0f, 1.0f}));
+    ASSERT_EQ(Stored().size(), 3u);
+    EXPECT_TRUE(Stored()[2].taskCompleted);
+    EXPECT_EQ(Stored()[2].taskAmountProgress, 5);
+    ASSERT_TRUE(Claim(panel, 3));
+    EXPECT_EQ(gm->money, 400) << "claimed again with no new checkpoint";
+}
+
+TEST_F(TaskListTest, AClaimOfATaskNoLongerCurrentPaysNothingAndCountsStopAtTheirLargest) {
+    const TaskSo* once = Template("once", TaskType::GET_DEATH, false,
+                                  Growth{.baseReward = 50, .baseRequirement = 1, .requirementMax = 2});
+    StartTasks({once});
+    Raise(TaskType::GET_DEATH);
+    const auto task = tasks->currentTaskObjs[0];
+    ASSERT_TRUE(tasks->CollectRewardTask(task));
+    ASSERT_TRUE(tasks->currentTaskObjs.empty()) << "at its cap it is not offered again";
+    ASSERT_TRUE(task->taskCompleted) << "a row still showing it would find it done";
+    const std::int64_t money = gm->money;
+    EXPECT_FALSE(tasks->CollectRewardTask(task));
+    EXPECT_FALSE(tasks->CollectRewardTask(nullptr));
+    EXPECT_EQ(gm->money, money);
+    EXPECT_EQ(task->taskCompletedAmount, 1);
+    EXPECT_EQ(log.Count("a claim of a task that is not current is ignored"), 2);
+
+    // A count at its largest stays there rather than turning negative.
+    engine::DestroyImmediate(&tasks->gameObject());
+    store().DeleteKey(SaveManager::TASK_PROGRESS);
+    StartTasks({Template("deaths", TaskType::GET_DEATH, true, Growth{.requirementMax = 100})});
+    const auto deaths = tasks->currentTaskObjs[0];
+    deaths->taskAmountProgress = std::numeric_limits<std::int32_t>::max();
+    deaths->taskCompletedAmount = std::numeric_limits<std::int32_t>::max();
+    Raise(TaskType::GET_DEATH);
+    EXPECT_EQ(deaths->taskAmountProgress, std::numeric_limits<std::int32_t>::max());
+    EXPECT_TRUE(deaths->taskCompleted);
+    ASSERT_TRUE(tasks->CollectRewardTask(deaths));
+    EXPECT_EQ(deaths->taskCompletedAmount, std::numeric_limits<std::int32_t>::max());
 }
 
 TEST_F(TaskListTest, TheStoredTasksComeBackReversedWithTheirStateMatchedByIdFirst) {

@@ -1,4 +1,5 @@
-// The click sound rule of the game's buttons, for plain buttons and for subclasses.
+// The click sound rule of the game's buttons, for plain buttons and for subclasses, and the
+// pointer-down sound of an element's pointer trigger.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/PointerEvents.h"
 #include "game/services/AudioManager.h"
 #include "game/ui/BaseButton.h"
 #include "game/ui/BaseTriggerUI.h"
@@ -104,21 +106,57 @@ TEST_F(ButtonClickSoundTest, NoSoundWhenNotInteractableAndNoCallAfterTheComponen
     EXPECT_TRUE(Played().empty());
 }
 
-TEST_F(ButtonClickSoundTest, PointerDownLogsAndPlaysInsteadOfItsEntries) {
-    engine::GameObject* go = engine::CreateObject("Trigger");
-    auto* trigger = go->AddComponent<game::BaseTriggerUI>();
-    trigger->buttonOverrideSfx = special;
-    int downs = 0;
-    int ups = 0;
-    trigger->Entries(game::PointerEventType::PointerDown).AddSceneListener([&] { ++downs; });
-    trigger->Entries(game::PointerEventType::PointerUp).AddSceneListener([&] { ++ups; });
+TEST_F(ButtonClickSoundTest, AnElementsPointerDownLogsAndPlaysInsteadOfItsEntriesAndTheOtherEventsRunTheirs) {
+    using game::PointerEventType;
+    struct Case {
+        const engine::AudioClip* overrideSfx;
+        const char* played;
+    };
+    for (const Case& c : {Case{nullptr, "sfx click"}, Case{special, "sfx special"}}) {
+        SCOPED_TRACE(c.played);
+        engine::AudioLog::Current().Clear();
+        log.Clear();
+        engine::GameObject* go = engine::CreateObject("Trigger");
+        auto* pointer = go->AddComponent<engine::PointerEvents>();
+        auto* trigger = go->AddComponent<game::BaseTriggerUI>();
+        trigger->buttonOverrideSfx = c.overrideSfx;
+        std::vector<std::string> ran;
+        const std::pair<PointerEventType, const char*> kinds[] = {
+            {PointerEventType::PointerEnter, "enter"}, {PointerEventType::PointerDown, "down"},
+            {PointerEventType::PointerUp, "up"},       {PointerEventType::PointerClick, "click"},
+            {PointerEventType::PointerExit, "exit"}};
+        for (const auto& [kind, name] : kinds)
+            trigger->Entries(kind).AddSceneListener([&ran, n = std::string(name)] { ran.push_back(n); });
+        Frame();
 
-    trigger->Dispatch(game::PointerEventType::PointerDown);
-    trigger->Dispatch(game::PointerEventType::PointerUp);
-    EXPECT_EQ(downs, 0);
-    EXPECT_EQ(ups, 1);
-    EXPECT_EQ(Played(), std::vector<std::string>{"sfx special"});
-    EXPECT_EQ(log.Count("OnPointerDown called."), 1);
+        pointer->RaisePointerEnter();
+        pointer->RaisePointerDown();
+        EXPECT_EQ(Played(), std::vector<std::string>{c.played}) << "the click sound at the press";
+        pointer->RaisePointerUp();
+        pointer->RaisePointerExit();
+        EXPECT_EQ(ran, (std::vector<std::string>{"enter", "up", "click", "exit"})) << "the down entries never run";
+        EXPECT_EQ(Played(), std::vector<std::string>{c.played});
+        EXPECT_EQ(log.Count("OnPointerDown called."), 1);
+        engine::DestroyImmediate(go);
+    }
+}
+
+TEST_F(ButtonClickSoundTest, ATriggerSwitchedOffOrGoneHearsNoPointerAndOneWithoutPointerEventsSaysSo) {
+    engine::GameObject* go = engine::CreateObject("Trigger");
+    auto* pointer = go->AddComponent<engine::PointerEvents>();
+    auto* trigger = go->AddComponent<game::BaseTriggerUI>();
+    int ups = 0;
+    trigger->Entries(game::PointerEventType::PointerUp).AddSceneListener([&] { ++ups; });
+    trigger->SetEnabled(false);
+    EXPECT_TRUE(pointer->RaiseTap());
+    trigger->SetEnabled(true);
+    engine::DestroyImmediate(trigger);
+    EXPECT_TRUE(pointer->RaiseTap()) << "the element outlives its trigger";
+    EXPECT_EQ(ups, 0);
+    EXPECT_TRUE(Played().empty());
+
+    engine::CreateObject("Bare")->AddComponent<game::BaseTriggerUI>();
+    EXPECT_TRUE(log.Contains("BaseTriggerUI: no pointer events on \"Bare\""));
 }
 
 }  // namespace
