@@ -240,10 +240,6 @@ std::int32_t GameManager::GetVipLevelFromAccumulatedXp() {
 // --- id lists ---
 
 void GameManager::AddIdToList(IdList& list, const std::string& id, bool save) {
-    if (id.empty()) {
-        Log::Warning("an empty id is not added to an id list");
-        return;
-    }
     if (std::find(list.begin(), list.end(), id) != list.end()) return;
     list.push_back(id);
     if (save) StartSaveAll();

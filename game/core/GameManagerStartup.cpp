@@ -53,11 +53,8 @@ void GameManager::OnFirstFrame() {
 void GameManager::LoadGame() {
     for (const ScalarKey& entry : kScalarKeys)
         if (!entry.afterVipRewards) LoadScalar(*this, entry);
+    // Kept as stored even when negative: the level checks the index against its checkpoints.
     if (overrideCheckpointFirstSpawn >= 0) currentAreaIndex = overrideCheckpointFirstSpawn;
-    if (currentAreaIndex < 0) {
-        Log::Warning("stored checkpoint " + std::to_string(currentAreaIndex) + " is below 0; using 0");
-        currentAreaIndex = 0;
-    }
 
     // A list stored whole replaces the one in memory; an absent key gives an empty list.
     for (const IdListKey& entry : kIdListKeys) this->*entry.list = SaveFile::Load<IdList>(entry.key, IdList{});
@@ -86,8 +83,8 @@ void GameManager::ApplyCurCharSkin() {
         auto& pending = pendingSkinIds_[static_cast<std::size_t>(entry.character)];
         pending.reset();
         if (!SaveFile::KeyExists(entry.key)) continue;
-        std::string id = SaveFile::Load<std::string>(entry.key, std::string{});
-        if (!id.empty()) pending = std::move(id);
+        // A stored value that is not text reads as the empty id, which no skin has.
+        pending = SaveFile::Load<std::string>(entry.key, std::string{});
     }
     LoadSceneAsync(kSkinDatabaseScene, [this] { engine::StartRoutine(*this, ApplySkinsRoutine()); });
 }

@@ -18,9 +18,12 @@
 namespace game {
 namespace {
 
-// A recharge time below one second would grant lives without end; one second is the floor.
-std::int64_t RechargeSeconds(GameManager& gameManager) {
-    return std::max<std::int64_t>(1, gameManager.GetFinalLifeRechargeTimeNeeded());
+// The longest recharge the game's data gives (without VIP, or with a tier that adds time):
+// the game never saves a countdown above it.
+std::int64_t LongestRechargeSeconds(GameManager& gameManager) {
+    const std::int64_t withoutVip =
+        std::max(gameManager.minimumLifeRechargeTimeNeeded, gameManager.defaultLifeRechargeTimeNeeded);
+    return std::max(withoutVip, gameManager.GetFinalLifeRechargeTimeNeeded());
 }
 
 // The stored exit moment; none (logged) when it is missing or unreadable.
@@ -101,13 +104,13 @@ void TimeManager::OneSecondTick() {
         clockTimer = 0;
         return;
     }
-    clockTimer = RechargeSeconds(*gameManager);
+    clockTimer = gameManager->GetFinalLifeRechargeTimeNeeded();
     gameManager->SetLife(gameManager->Life() + 1);
 }
 
 void TimeManager::SaveGameTimer() {
     // Before the load step the stored pair still holds the time away that it has to pay;
-    // in the background it holds the moment of leaving.
+    // in the background it holds the moment of leaving, which the return measures from.
     if (!loaded_ || away_) return;
     WriteExitPair();
 }
@@ -121,12 +124,15 @@ void TimeManager::LoadGame() {
     GameManager* gameManager = GameManager::Instance.Get();
 
     clockTimer = ClockTimerSave();
+    // The game saves only countdowns from 0 to a whole recharge. Below 0 it would pay time never
+    // spent away (and the subtraction below could overflow); above any recharge it would hold
+    // the lives back for good.
     if (clockTimer < 0) {
         engine::Log::Warning("TimeManager: \"CLOCK_TIMER\" holds " + std::to_string(clockTimer) +
                              "; the countdown starts at 0");
         clockTimer = 0;
-    } else if (gameManager != nullptr && clockTimer > RechargeSeconds(*gameManager)) {
-        const std::int64_t full = RechargeSeconds(*gameManager);
+    } else if (gameManager != nullptr && clockTimer > LongestRechargeSeconds(*gameManager)) {
+        const std::int64_t full = std::max<std::int64_t>(0, gameManager->GetFinalLifeRechargeTimeNeeded());
         engine::Log::Warning("TimeManager: \"CLOCK_TIMER\" holds " + std::to_string(clockTimer) +
                              ", more than a whole recharge; the countdown starts at " + std::to_string(full));
         clockTimer = full;
@@ -143,13 +149,11 @@ void TimeManager::LoadGame() {
 
     if (gameManager == nullptr) {
         // Nothing to pay into: keep the stored pair so the time away is not lost.
-        engine::Log::Warning("TimeManager: no GameManager; the time away is paid later");
-        offlinePaid_ = false;
+        engine::Log::Warning("TimeManager: no GameManager; the time away is not paid");
         away_ = false;
         return;
     }
     PayOfflineRecharge(*gameManager, timePassedDuringOffline);
-    offlinePaid_ = true;
     loaded_ = true;
     away_ = false;
     // The stretch up to now is paid: a later load measures from here, even if no save follows.
@@ -158,24 +162,26 @@ void TimeManager::LoadGame() {
 
 void TimeManager::GetOfflineReward() {
     GameManager* gameManager = GameManager::Instance.Get();
-    if (offlinePaid_ || gameManager == nullptr) return;
+    if (gameManager == nullptr) {
+        engine::Log::Warning("TimeManager: no GameManager; no offline reward");
+        return;
+    }
     PayOfflineRecharge(*gameManager, timePassedDuringOffline);
-    offlinePaid_ = true;
-    loaded_ = true;
-    WriteExitPair();
 }
 
 void TimeManager::PayOfflineRecharge(GameManager& gameManager, std::int64_t timeAway) {
     if (timeAway < kMinimumOfflineSeconds) return;
-    const std::int64_t recharge = RechargeSeconds(gameManager);
-    // clockTimer is 0..recharge and timeAway at most some centuries of seconds: no overflow.
+    const std::int64_t recharge = gameManager.GetFinalLifeRechargeTimeNeeded();
+    // clockTimer is 0..a whole recharge and timeAway at most some centuries of seconds: no overflow.
     const std::int64_t t = clockTimer - timeAway;
     if (t >= 0) {
         clockTimer = t;
         return;
     }
-    // One life when the countdown runs out, one more per whole recharge after it.
-    const std::int64_t owed = 1 + (-t - 1) / recharge;
+    // One life when the countdown runs out, one more per whole recharge after it; a recharge
+    // of 0 or less never brings the countdown back, so only the cap stops the lives.
+    const bool endless = recharge <= 0;
+    const std::int64_t owed = endless ? 0 : 1 + (-t - 1) / recharge;
     const std::int64_t cap = gameManager.GetFinalLifeMaxCapacity();
     const std::int64_t life = gameManager.Life();
     std::int64_t room = 0;
@@ -188,7 +194,7 @@ void TimeManager::PayOfflineRecharge(GameManager& gameManager, std::int64_t time
         gameManager.SetLife(cap);
         return;
     }
-    const bool reachesCap = owed >= room;
+    const bool reachesCap = endless || owed >= room;
     const std::int64_t grants = reachesCap ? room : owed;
     // One at a time, as the countdown runs out; only absurd balances come at once.
     constexpr std::int64_t kOneByOneLimit = 1000;

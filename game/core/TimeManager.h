@@ -5,10 +5,11 @@
 // life belong to GameManager.
 //
 // Time away is measured between the saved exit moment ("EXIT_TIME", UTC) and now. Each
-// stretch of time away pays once: the load step writes the pair it paid up to, the save
-// step leaves the pair alone until a load step has run in this launch and while the
-// application is in the background, and the countdown does not tick in the background
-// (the return pays that time).
+// stretch of time away pays once: the load step writes the pair it paid up to (so a launch
+// that ends before any save does not pay the same stretch again); the save step writes from
+// the moment a load step has run, so a countdown that ran out in the first seconds of a
+// launch is not found again by the next; and the countdown neither ticks nor is saved while
+// the application is in the background (the return pays that time by the clock).
 #include <array>
 #include <cstdint>
 
@@ -52,11 +53,11 @@ public:
 
     // Starts the tick chain; its first tick runs at once. A chain already running is kept.
     void UpdateTime();
-    // The save step: writes "EXIT_TIME" (now, UTC) and "CLOCK_TIMER".
+    // The save step: writes "EXIT_TIME" (now, UTC) and "CLOCK_TIMER" once a load step has run.
     void SaveGameTimer();
     // The load step: the stored countdown, the time away and the offline recharge.
     void LoadGame();
-    // Pays the time away of the last load step when that step could not pay it.
+    // The offline recharge for the time away of the last load step, against the current countdown.
     void GetOfflineReward();
 
     bool IsTicking() const;
@@ -74,8 +75,6 @@ private:
     // A load step has run in this launch: the countdown in memory is the one to save.
     bool loaded_ = false;
     bool away_ = false;
-    // The time away of the last load step has been paid.
-    bool offlinePaid_ = true;
     bool warnedNoGameManager_ = false;
     engine::RoutineHandle tickChain_;
     // Focus lost, paused, focus gained, resumed, quitting.

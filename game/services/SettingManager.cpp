@@ -23,8 +23,6 @@ struct PresetFields {
     bool useFog;
 };
 
-}  // namespace
-
 bool IsKnownGraphicSetting(int value) {
     return value >= static_cast<int>(GRAPHIC_SETTING_TYPE::SUPER_LOW) &&
            value <= static_cast<int>(GRAPHIC_SETTING_TYPE::HIGH);
@@ -33,6 +31,21 @@ bool IsKnownGraphicSetting(int value) {
 bool IsKnownInputType(int value) {
     return value >= static_cast<int>(INPUT_TYPE::KEYBOARD) && value <= static_cast<int>(INPUT_TYPE::MOBILE_DPAD);
 }
+
+// Values outside the enumerations are used as given; the line says what the player will see.
+void WarnIfNoPreset(int value) {
+    if (IsKnownGraphicSetting(value)) return;
+    engine::Log::Warning("SettingManager: graphics preset " + std::to_string(value) +
+                         " is none of the four; the current preset fields are applied again");
+}
+
+void WarnIfNoControlType(int value) {
+    if (IsKnownInputType(value)) return;
+    engine::Log::Warning("SettingManager: control type " + std::to_string(value) +
+                         " is none of the three; no move control is shown");
+}
+
+}  // namespace
 
 void SettingManager::OnCreate() { ClaimPersistentInstance(Instance, *this); }
 
@@ -79,33 +92,24 @@ void SettingManager::SetGraphicSettingType(GRAPHIC_SETTING_TYPE value) {
 }
 
 void SettingManager::LoadSetting() {
-    sfxVolume = LoadVolume(SFX_VOLUME);
-    musicVolume = LoadVolume(MUSIC_VOLUME);
+    sfxVolume = engine::SaveFile::Load<float>(SFX_VOLUME, 0.0f);
+    musicVolume = engine::SaveFile::Load<float>(MUSIC_VOLUME, 0.0f);
     if (audioMixer == nullptr) engine::Log::Warning("SettingManager: no audio mixer; the volumes drive nothing");
     ApplyToMixer(kSfxVolumeParameter, sfxVolume);
     ApplyToMixer(kMusicVolumeParameter, musicVolume);
 
-    currentLanguageIndex = LoadLanguageIndex();
+    // An index outside the locale list is kept; the language routine selects nothing for it.
+    currentLanguageIndex = engine::SaveFile::Load<std::int32_t>(LANGUAGE_SETTING, 0);
 
     const int preset = engine::SaveFile::Load<std::int32_t>(GRAPHIC_SETTING,
                                                             static_cast<std::int32_t>(GRAPHIC_SETTING_TYPE::MEDIUM));
-    if (IsKnownGraphicSetting(preset)) {
-        SetGraphicSettingType(static_cast<GRAPHIC_SETTING_TYPE>(preset));
-    } else {
-        engine::Log::Warning("SettingManager: stored " + GRAPHIC_SETTING + " " + std::to_string(preset) +
-                             " is no graphics preset; MEDIUM is used");
-        SetGraphicSettingType(GRAPHIC_SETTING_TYPE::MEDIUM);
-    }
+    WarnIfNoPreset(preset);
+    SetGraphicSettingType(static_cast<GRAPHIC_SETTING_TYPE>(preset));
 
     const int input = engine::SaveFile::Load<std::int32_t>(MOBILE_CONTROL_INPUT_SETTING,
                                                            static_cast<std::int32_t>(INPUT_TYPE::MOBILE_DPAD));
-    if (IsKnownInputType(input)) {
-        SetInputType(static_cast<INPUT_TYPE>(input));
-    } else {
-        engine::Log::Warning("SettingManager: stored " + MOBILE_CONTROL_INPUT_SETTING + " " + std::to_string(input) +
-                             " is no control type; MOBILE_DPAD is used");
-        SetInputType(INPUT_TYPE::MOBILE_DPAD);
-    }
+    WarnIfNoControlType(input);
+    SetInputType(static_cast<INPUT_TYPE>(input));
 
     ChangeLanguage(currentLanguageIndex);
 }
@@ -118,10 +122,7 @@ void SettingManager::SaveSetting() {
 }
 
 void SettingManager::ChangeGraphicQuality(int index) {
-    if (!IsKnownGraphicSetting(index)) {
-        engine::Log::Warning("SettingManager: no graphics preset " + std::to_string(index) + "; nothing changed");
-        return;
-    }
+    WarnIfNoPreset(index);
     SetGraphicSettingType(static_cast<GRAPHIC_SETTING_TYPE>(index));
     engine::SaveFile::Save(GRAPHIC_SETTING, static_cast<std::int32_t>(graphicSettingType));
 }
@@ -155,10 +156,7 @@ engine::Routine SettingManager::ChangeLanguageRoutine(int index, int request) {
 }
 
 void SettingManager::ChangeMobileInputControl(int index) {
-    if (!IsKnownInputType(index)) {
-        engine::Log::Warning("SettingManager: no control type " + std::to_string(index) + "; nothing changed");
-        return;
-    }
+    WarnIfNoControlType(index);
     SetInputType(static_cast<INPUT_TYPE>(index));
     engine::SaveFile::Save(MOBILE_CONTROL_INPUT_SETTING, static_cast<std::int32_t>(inputType));
 }
@@ -193,27 +191,6 @@ void SettingManager::ShowSuperLowNotice() {
 void SettingManager::ApplyToMixer(const char* parameter, float volume) {
     // A mixer without the parameter ignores it.
     if (audioMixer != nullptr) audioMixer->SetFloat(parameter, volume);
-}
-
-float SettingManager::LoadVolume(const std::string& key) {
-    const float volume = engine::SaveFile::Load<float>(key, 0.0f);
-    if (std::isfinite(volume) && volume >= kMinVolume && volume <= kMaxVolume) return volume;
-    engine::Log::Warning("SettingManager: stored " + key + " " + std::to_string(volume) +
-                         " is outside the mixer's range; 0 is used");
-    return 0.0f;
-}
-
-int SettingManager::LoadLanguageIndex() {
-    const int index = engine::SaveFile::Load<std::int32_t>(LANGUAGE_SETTING, 0);
-    const engine::Localization* localization = engine::Localization::Current();
-    // Without tables the index cannot be checked here; the language routine reports it.
-    const bool known = localization == nullptr
-                           ? index >= 0
-                           : index >= 0 && index < static_cast<int>(localization->availableLocales().size());
-    if (known) return index;
-    engine::Log::Warning("SettingManager: stored " + LANGUAGE_SETTING + " " + std::to_string(index) +
-                         " names no locale; 0 is used");
-    return 0;
 }
 
 }  // namespace game

@@ -5,9 +5,9 @@
 // them in the save file. Volumes are written by SaveSetting (when the audio panel closes); the
 // other settings at once when chosen.
 //
-// Values read back from the save file that the game cannot use (a preset or control number
-// outside its enumeration, a language index outside the locale list, a volume outside the
-// mixer's range) are taken as their defaults, with a log line.
+// Values read back from the save file are used as stored: a preset outside the enumeration
+// keeps the preset fields as they are, a control type outside it shows no move control, and a
+// language index outside the locale list selects no locale (each with a log line).
 #include <cstdint>
 #include <string>
 
@@ -25,15 +25,12 @@ enum class GRAPHIC_SETTING_TYPE : std::int32_t { SUPER_LOW = 0, LOW = 1, MEDIUM 
 // No panel offers KEYBOARD.
 enum class INPUT_TYPE : std::int32_t { KEYBOARD = 0, MOBILE_JOYSTICK = 1, MOBILE_DPAD = 2 };
 
-bool IsKnownGraphicSetting(int value);
-bool IsKnownInputType(int value);
-
 class SettingManager : public engine::Component {
 public:
     // The mixer's exposed parameters driven by the two volumes.
     static constexpr const char* kSfxVolumeParameter = "Master Volume";
     static constexpr const char* kMusicVolumeParameter = "Music Vol";
-    // A mixer group's volume range in decibels; a stored volume outside it is not used.
+    // A mixer group's volume range in decibels, the range of the volume sliders.
     static constexpr float kMinVolume = -80.0f;
     static constexpr float kMaxVolume = 20.0f;
     static constexpr const char* kSuperLowNoticeFallback =
@@ -82,12 +79,12 @@ public:
     void LoadSetting();
     // Writes the volumes, the control type and the preset.
     void SaveSetting();
-    // Applies and writes the preset; an index outside the enumeration is ignored (logged).
+    // Applies and writes the preset.
     void ChangeGraphicQuality(int index);
     // Takes the index at once; selects the locale and writes the key once the localization is ready.
     // The latest choice wins over one still waiting for the tables.
     void ChangeLanguage(int index);
-    // Assigns, raises onChangeInputType and writes the control type; an unknown index is ignored (logged).
+    // Assigns, raises onChangeInputType and writes the control type.
     void ChangeMobileInputControl(int index);
     // The mixer follows at once; the value is written by SaveSetting. A value that is not a
     // number is ignored (logged).
@@ -98,8 +95,6 @@ private:
     engine::Routine ChangeLanguageRoutine(int index, int request);
     void ShowSuperLowNotice();
     void ApplyToMixer(const char* parameter, float volume);
-    float LoadVolume(const std::string& key);
-    int LoadLanguageIndex();
 
     int languageRequests_ = 0;  // the latest language choice; an older routine still waiting gives way
 };

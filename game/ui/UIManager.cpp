@@ -250,15 +250,11 @@ void UIManager::EnablePlayerHud(bool enable) {
 }
 
 void UIManager::TestCall() {
-#if defined(DUSKFALL_DEV_BUILD) && DUSKFALL_DEV_BUILD
     if (engine::AdService* service = engine::AdService::Current()) {
         service->ShowDeveloperScreen();
     } else {
         engine::Log::Warning("UIManager: no advertising service to open its developer screen");
     }
-#else
-    engine::Log::Info("UIManager: the advertising developer screen is only in developer builds");
-#endif
 }
 
 void UIManager::ShowRechargeLifeUI() { SetObjectVisible(rechargeLifeUI, true, "life refill window"); }

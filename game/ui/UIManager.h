@@ -89,7 +89,7 @@ public:
     void RegisterPlayerHud(engine::GameObject* hud);
     void UnregisterPlayerHud(engine::GameObject* hud);
 
-    // Developer builds only: the advertising service's own debug screen.
+    // Opens the advertising service's own debug screen, for developers; bound in scenes.
     void TestCall();
 
     // Switches the life refill window on (it redraws itself then); logged when there is none.

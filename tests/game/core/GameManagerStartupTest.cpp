@@ -187,7 +187,7 @@ TEST_F(GameManagerStartupTest, StoredCheckpointAndVipStepsWithTheStartUpOverride
     const Case cases[] = {
         {"override wins", 5, 2, 2},
         {"negative override keeps the stored one", 5, -1, 5},
-        {"a stored negative index is not an index", -3, -1, 0},
+        {"a stored negative index is kept: the level starts it at its first area", -3, -1, -3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -214,8 +214,10 @@ TEST_F(GameManagerStartupTest, BadStoredValuesTakeSafeValuesWithALogLine) {
     store().Save(SaveManager::CUR_JEV_SKIN, std::string("CP_IN_SKIN_DB"));
     store().Save(SaveManager::CUR_TOV_SKIN, std::string("SKIN_LUMEA_GOLD"));  // another character's
     store().Save(SaveManager::CUR_DOREK_SKIN, std::string("SKIN_DOREK_GOLD"));
+    store().Save(SaveManager::CUR_SELTO_SKIN, std::string());
     MakeManagers();
     gm->curBorvikSkin = &GoldSkin(PlayableCharacters::BORVIK);  // set before loading
+    gm->curSeltoSkin = &GoldSkin(PlayableCharacters::SELTO);
     StartAndSettle();
 
     EXPECT_EQ(gm->vipLevel, 5) << "a level above the tier count becomes the count";
@@ -228,7 +230,10 @@ TEST_F(GameManagerStartupTest, BadStoredValuesTakeSafeValuesWithALogLine) {
     EXPECT_EQ(store().Load<std::int64_t>(SaveManager::LIFE, -1), 9);
     EXPECT_EQ(gm->curBorvikSkin, &GoldSkin(PlayableCharacters::BORVIK)) << "unknown id: the skin stays";
     EXPECT_EQ(gm->curJevSkin, &DefaultSkin(PlayableCharacters::JEV)) << "not a skin: the skin stays";
+    // Taken as it stands, Tov would wear Lumea's skin and every later save would file it as his.
     EXPECT_EQ(gm->curTovSkin, &DefaultSkin(PlayableCharacters::TOV)) << "worn by another: the skin stays";
+    EXPECT_TRUE(log.Contains("is not worn by TOV"));
+    EXPECT_EQ(gm->curSeltoSkin, &GoldSkin(PlayableCharacters::SELTO)) << "an empty id names no skin: the skin stays";
     EXPECT_EQ(gm->curDorekSkin, &GoldSkin(PlayableCharacters::DOREK)) << "the others are applied";
     EXPECT_TRUE(log.Contains("NO_SUCH_SKIN"));
     EXPECT_TRUE(log.Contains("is not a skin"));

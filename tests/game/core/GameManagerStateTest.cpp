@@ -147,6 +147,11 @@ TEST_F(GameManagerStateTest, IdListsSaveOnlyNewIds) {
     gm->UnlockNewLevel(static_cast<const game::LevelSO*>(nullptr), true);
     EXPECT_EQ(gm->unlockedLevelsId, (game::IdList{"LEVEL_1", "LEVEL_2"}));
     EXPECT_EQ(saves, 1);
+    // The empty text is an id like any other.
+    gm->UnlockNewLevel("", true);
+    gm->UnlockNewLevel("", true);
+    EXPECT_EQ(gm->unlockedLevelsId, (game::IdList{"LEVEL_1", "LEVEL_2", ""}));
+    EXPECT_EQ(saves, 2);
     EXPECT_TRUE(gm->CheckLevel(&level1));
     EXPECT_FALSE(gm->CheckLevel(nullptr));
 
@@ -154,7 +159,7 @@ TEST_F(GameManagerStateTest, IdListsSaveOnlyNewIds) {
     gm->ProgressAdsWalkthrough(&checkpoint1);
     EXPECT_EQ(gm->CheckProgressWatchAdsWalkthrough(&checkpoint1), 2);
     EXPECT_TRUE(log.Contains("checkpoint Gerbang iklannya ditonton sebanyak 2 kali"));
-    EXPECT_EQ(saves, 3);
+    EXPECT_EQ(saves, 4);
 }
 
 TEST_F(GameManagerStateTest, SkinsAreFiledByTheirWearer) {

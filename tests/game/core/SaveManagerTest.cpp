@@ -87,6 +87,15 @@ TEST_F(SaveManagerTest, IndicatorStaysWhileTimeIsStoppedAndNoScreensIsNoObstacle
     EXPECT_EQ(ReadBack()->Load<std::int32_t>(SaveManager::CHECKPOINT, -1), 4);
 }
 
+// Starting the run needs a world (for its wait); outside one, starting it would end the program.
+TEST(SaveAllOutsideAWorldTest, WritesWhatThereIsAndReturns) {
+    ASSERT_EQ(engine::World::TryCurrent(), nullptr);
+    engine::LogCapture log;
+    SaveManager::SaveAll();
+    EXPECT_TRUE(log.Contains("no GameManager; nothing is written"));
+    EXPECT_TRUE(log.Contains("SAVE EXCUTED"));
+}
+
 TEST_F(SaveManagerTest, StoredTasksStayUntilTheTaskListHasReadThem) {
     const nlohmann::json stored = nlohmann::json::array(
         {{{"taskId", "TASK_DEATH"}, {"taskType", 1}, {"taskAmountProgress", 4}, {"oldProperty", "x"}}});

@@ -9,6 +9,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -109,7 +110,11 @@ TEST_F(TimeManagerTest, LoadStepPaysTheTimeAwayOnceUpToTheCap) {
         {"no stored countdown runs out at once", 60, 2, 5, kAbsent, 3, 240, 1},
         {"ten years away: the cap, no overflow", tenYears, 0, 5, 120, 5, 120, 5},
         {"a stored countdown beyond a recharge is cut to one", 400, 2, 5, 999999, 3, 200, 1},
+        {"the largest countdown would hold lives back for good", 400, 2, 5, std::numeric_limits<std::int64_t>::max(), 3,
+         200, 1},
         {"a negative stored countdown reads as 0", 60, 2, 5, -40, 3, 240, 1},
+        {"the smallest countdown would overflow the time away", 60, 2, 5, std::numeric_limits<std::int64_t>::min(), 3,
+         240, 1},
         {"clock set back an hour pays nothing", -3600, 2, 5, 120, 2, 120, 0},
     };
     MakeManagers(5);
@@ -126,8 +131,7 @@ TEST_F(TimeManagerTest, LoadStepPaysTheTimeAwayOnceUpToTheCap) {
         EXPECT_EQ(clock->ClockTimer(), c.countdownAfter);
         EXPECT_EQ(lifeWrites, c.lifeWrites);
 
-        // The stretch is paid: neither the spare reward nor a second load pays it again.
-        clock->GetOfflineReward();
+        // The load wrote the pair it paid up to: a second load pays the stretch not again.
         clock->LoadGame();
         EXPECT_EQ(gm->Life(), c.livesAfter);
         EXPECT_EQ(clock->ClockTimer(), c.countdownAfter);
@@ -257,15 +261,109 @@ TEST_F(TimeManagerTest, LeavingInTheFirstTicksAndComingBackPaysEachAbsenceOnce) 
     EXPECT_EQ(clock->ClockTimer(), 218);
 }
 
-TEST_F(TimeManagerTest, TheCountdownHoldsInTheBackgroundSoTheReturnPaysAlone) {
-    StoreLaunch(1, 5, Clock::UtcNow());
+TEST_F(TimeManagerTest, ALaunchQuitInItsFirstTicksSavesItsCountdownSoItsLifeComesOnce) {
+    StoreLaunch(1, 2, Clock::UtcNow());
     Launch(10);
+    RunFor(1.1f);  // the second tick runs the countdown out
+    ASSERT_EQ(gm->Life(), 2);
+    ASSERT_EQ(clock->ClockTimer(), kRecharge);
+    world().Quit();
+
+    Relaunch();
+    Clock::Advance(seconds(2));
+    Launch(10);
+    RunFor(1.1f);
+    // Saved only from the fifth tick on, the countdown would still read 2 and pay its life again.
+    EXPECT_EQ(gm->Life(), 2);
+    EXPECT_EQ(clock->ClockTimer(), kRecharge - 2);
+}
+
+TEST_F(TimeManagerTest, AGameKilledBeforeItsFirstSaveDoesNotPayTheSameTimeAwayAgain) {
+    // 1000 s away, 300 s per life: three lives at start-up, 20 s left.
+    StoreLaunch(1, 120, Clock::UtcNow() - seconds(1000));
+    Launch(10);
+    ASSERT_EQ(gm->Life(), 4);
+    RunFor(2.0f);
+
+    // Killed: no save step reaches the file. The next launch comes at once.
+    Relaunch();
+    lifeWrites = 0;
+    seenOnTick.clear();
+    Clock::Advance(seconds(2));
+    Launch(10);
+    // Measured from the exit stored before the first launch, the 1000 s would pay again (7 lives).
+    EXPECT_EQ(gm->Life(), 4);
+    EXPECT_EQ(clock->timePassedDuringOffline, 2);
+    EXPECT_EQ(seenOnTick, (std::vector<std::int64_t>{19}));
+}
+
+TEST_F(TimeManagerTest, TheOfflineRewardPaysTheLastTimeAwayAgainstTheCountdownNow) {
+    struct Case {
+        const char* what;
+        std::int64_t away, livesAfterLoad, countdownAfterLoad, livesAfterReward, countdownAfterReward;
+    };
+    const Case cases[] = {
+        {"400 s: one life at the load, two more against the 20 s left", 400, 3, 20, 5, 220},
+        {"59 s pays neither time", 59, 2, 120, 2, 120},
+    };
+    MakeManagers(10);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gm->SetLife(2);
+        StoreLaunch(2, 120, Clock::UtcNow() - seconds(c.away));
+        clock->LoadGame();
+        ASSERT_EQ(gm->Life(), c.livesAfterLoad);
+        ASSERT_EQ(clock->ClockTimer(), c.countdownAfterLoad);
+        clock->GetOfflineReward();
+        EXPECT_EQ(gm->Life(), c.livesAfterReward);
+        EXPECT_EQ(clock->ClockTimer(), c.countdownAfterReward);
+    }
+
+    engine::Destroy(&gm->gameObject());
+    Frame();
+    clock->GetOfflineReward();
+    EXPECT_TRUE(log.Contains("no offline reward"));
+}
+
+TEST_F(TimeManagerTest, ACountdownSavedBeforeAVipTierShortenedTheRechargeIsKept) {
+    MakeManagers(10);
+    gm->vipLifeRechargeTimeNeeded = 100;  // 200 s per life from now on
+    gm->SetLife(2);
+    StoreLaunch(2, 250, Clock::UtcNow() - seconds(400));
+    clock->LoadGame();
+    EXPECT_EQ(gm->Life(), 3);
+    EXPECT_EQ(clock->ClockTimer(), 50) << "250 - 400 + 200";
+}
+
+TEST_F(TimeManagerTest, ARechargeOfNoTimeGivesALifeEachTickAndFillsTheLivesForTimeAway) {
+    MakeManagers(5);
+    gm->defaultLifeRechargeTimeNeeded = 0;
+    gm->SetLife(1);
+    StoreLaunch(1, 0, Clock::UtcNow() - seconds(200));
+    clock->LoadGame();
+    EXPECT_EQ(gm->Life(), 5) << "the countdown never comes back, so only the cap stops the lives";
+    EXPECT_EQ(clock->ClockTimer(), 0);
+
+    gm->SetLife(1);
+    clock->SetClockTimer(1);
+    clock->UpdateTime();
+    EXPECT_EQ(gm->Life(), 2);
+    RunFor(2.1f);
+    EXPECT_EQ(gm->Life(), 4);
+    EXPECT_EQ(clock->ClockTimer(), 0);
+}
+
+TEST_F(TimeManagerTest, TheCountdownHoldsInTheBackgroundSoTheReturnPaysAlone) {
+    StoreLaunch(1, 10, Clock::UtcNow());
+    Launch(10);
+    RunFor(5.0f);
     ASSERT_EQ(clock->ClockTimer(), 4);
 
     // Focus lost while frames go on (a system panel over the game) for 70 s.
     engine::Application::RaiseFocus(false);
     RunFor(70.0f);
     Clock::Advance(seconds(70));
+    // Ticking on would grant the life at the fourth second, and the return would pay it again.
     EXPECT_EQ(gm->Life(), 1);
     engine::Application::RaiseFocus(true);
 

@@ -197,31 +197,27 @@ TEST_F(SettingTest, PresetsSetTheirFieldsAndTheSuperLowNoticeComesFirst) {
     EXPECT_EQ(enabled, 4);
     EXPECT_EQ(screens->popups.size(), 1u);
 
-    // The panel's path refuses it, so a bad number never reaches the file.
+    // Chosen through the service, it is applied the same way and written.
     s->ChangeGraphicQuality(7);
-    EXPECT_TRUE(log.Contains("no graphics preset 7"));
-    EXPECT_EQ(store().Load<int>("GRAPHIC_SETTING", -1), 1);
+    EXPECT_TRUE(log.Contains("graphics preset 7"));
+    EXPECT_TRUE(s->useDecor);
+    EXPECT_FALSE(s->useShadow);
+    EXPECT_EQ(enabled, 5);
+    EXPECT_EQ(store().Load<int>("GRAPHIC_SETTING", -1), 7);
 }
 
-TEST_F(SettingTest, StoredValuesTheGameCannotUseAreReadAsTheirDefaults) {
+TEST_F(SettingTest, StoredValuesOfAnotherKindAreReadAsTheirDefaults) {
     struct Case {
         const char* key;
         nlohmann::json stored;
     };
     const std::vector<Case> cases{
-        {"GRAPHIC_SETTING", 7},
-        {"GRAPHIC_SETTING", -1},
         {"GRAPHIC_SETTING", "HIGH"},
         {"GRAPHIC_SETTING", 1.5},
-        {"MOBILE_CONTROL_INPUT_SETTING", 3},
-        {"MOBILE_CONTROL_INPUT_SETTING", -2},
-        {"LANGUAGE_SETTING", 2},
-        {"LANGUAGE_SETTING", -1},
+        {"MOBILE_CONTROL_INPUT_SETTING", "joystick"},
         {"LANGUAGE_SETTING", "id"},
-        {"SFX_VOLUME", 500},
         {"SFX_VOLUME", "loud"},
         {"SFX_VOLUME", 1.0e300},
-        {"MUSIC_VOLUME", -1000.0},
         {"MUSIC_VOLUME", true},
     };
     for (const Case& c : cases) {
@@ -245,6 +241,66 @@ TEST_F(SettingTest, StoredValuesTheGameCannotUseAreReadAsTheirDefaults) {
     }
 }
 
+TEST_F(SettingTest, StoredNumbersOutsideTheChoicesAreUsedAsStored) {
+    struct Case {
+        const char* key;
+        int stored;
+        int preset, input, language;
+        float sfx, music;
+        const char* logged;
+    };
+    constexpr int kMedium = static_cast<int>(GRAPHIC_SETTING_TYPE::MEDIUM);
+    constexpr int kDpad = static_cast<int>(INPUT_TYPE::MOBILE_DPAD);
+    const Case cases[] = {
+        {"GRAPHIC_SETTING", 7, 7, kDpad, 0, 0, 0, "graphics preset 7"},
+        {"GRAPHIC_SETTING", -1, -1, kDpad, 0, 0, 0, "graphics preset -1"},
+        {"MOBILE_CONTROL_INPUT_SETTING", 3, kMedium, 3, 0, 0, 0, "control type 3"},
+        {"MOBILE_CONTROL_INPUT_SETTING", -2, kMedium, -2, 0, 0, 0, "control type -2"},
+        {"LANGUAGE_SETTING", 2, kMedium, kDpad, 2, 0, 0, "no locale at index 2"},
+        {"LANGUAGE_SETTING", -1, kMedium, kDpad, -1, 0, 0, "no locale at index -1"},
+        {"SFX_VOLUME", 500, kMedium, kDpad, 0, 500, 0, nullptr},
+        {"MUSIC_VOLUME", -1000, kMedium, kDpad, 0, 0, -1000, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + std::to_string(c.stored));
+        Relaunch();
+        for (const char* key : {"GRAPHIC_SETTING", "MOBILE_CONTROL_INPUT_SETTING", "LANGUAGE_SETTING", "SFX_VOLUME",
+                                "MUSIC_VOLUME"})
+            store().DeleteKey(key);
+        store().Save<std::int32_t>(c.key, c.stored);
+        log.Clear();
+        SettingManager* s = MakeService();
+        int enabled = 0, announced = 0;
+        s->onEnableDecorSetting.AddListener([&] { ++enabled; });
+        s->onChangeInputType.AddListener([&] { ++announced; });
+        Frame(3);
+
+        if (c.logged != nullptr) {
+            EXPECT_TRUE(log.Contains(c.logged));
+        }
+        EXPECT_EQ(static_cast<int>(s->GraphicSettingType()), c.preset);
+        // A preset outside the four applies the fields as they were: the service's own, MEDIUM's.
+        EXPECT_EQ(engine::RenderSettings::Current().qualityLevel(), 1);
+        EXPECT_TRUE(s->useDecor);
+        EXPECT_EQ(enabled, 1);
+        EXPECT_EQ(static_cast<int>(s->InputType()), c.input);
+        EXPECT_EQ(announced, 1);
+        // A language the locale list lacks selects no locale and writes nothing.
+        EXPECT_EQ(s->currentLanguageIndex, c.language);
+        EXPECT_EQ(loc->selectedLocaleIndex(), 0);
+        EXPECT_EQ(store().Load<int>("LANGUAGE_SETTING", -9), c.language);
+        EXPECT_EQ(s->sfxVolume, c.sfx);
+        EXPECT_EQ(s->musicVolume, c.music);
+        EXPECT_EQ(MixerValue("Master Volume"), c.sfx);
+        EXPECT_EQ(MixerValue("Music Vol"), c.music);
+
+        s->SaveSetting();
+        EXPECT_EQ(store().Load<int>("GRAPHIC_SETTING", -9), c.preset);
+        EXPECT_EQ(store().Load<int>("MOBILE_CONTROL_INPUT_SETTING", -9), c.input);
+        EXPECT_EQ(store().Load<float>("SFX_VOLUME", -9.0f), c.sfx);
+    }
+}
+
 TEST_F(SettingTest, EveryAssignmentOfTheControlTypeIsAnnounced) {
     SettingManager* s = Launch();
     std::vector<INPUT_TYPE> seen;
@@ -256,12 +312,12 @@ TEST_F(SettingTest, EveryAssignmentOfTheControlTypeIsAnnounced) {
     EXPECT_EQ(store().Load<int>("MOBILE_CONTROL_INPUT_SETTING", -1), 2);
     s->ChangeMobileInputControl(1);
     EXPECT_EQ(store().Load<int>("MOBILE_CONTROL_INPUT_SETTING", -1), 1);
-    s->ChangeMobileInputControl(5);  // unknown: nothing changes, nothing is announced
-    EXPECT_TRUE(log.Contains("no control type 5"));
+    s->ChangeMobileInputControl(5);  // none of the three: assigned, announced and written all the same
+    EXPECT_TRUE(log.Contains("control type 5"));
 
     EXPECT_EQ(seen, (std::vector<INPUT_TYPE>{INPUT_TYPE::MOBILE_DPAD, INPUT_TYPE::MOBILE_JOYSTICK,
-                                             INPUT_TYPE::MOBILE_JOYSTICK}));
-    EXPECT_EQ(store().Load<int>("MOBILE_CONTROL_INPUT_SETTING", -1), 1);
+                                             INPUT_TYPE::MOBILE_JOYSTICK, static_cast<INPUT_TYPE>(5)}));
+    EXPECT_EQ(store().Load<int>("MOBILE_CONTROL_INPUT_SETTING", -1), 5);
 }
 
 TEST_F(SettingTest, TheLatestLanguageChoiceWinsAndABadIndexSelectsNothing) {

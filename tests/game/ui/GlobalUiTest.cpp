@@ -176,21 +176,13 @@ TEST_F(GlobalUiTest, ALaterManagerDestroysItselfAndLeavesTheFirstHooked) {
     ui->SetSavingIndicatorVisible(true);
     EXPECT_TRUE(ui->savingIndicatorUI->activeSelf());
     ui->TestCall();
-#if defined(DUSKFALL_DEV_BUILD) && DUSKFALL_DEV_BUILD
     EXPECT_TRUE(log.Contains("no advertising service"));
-#else
-    EXPECT_TRUE(log.Contains("only in developer builds"));
-#endif
 }
 
 TEST_F(GlobalUiTest, TheDeveloperScreenOpensThroughTheWorldsAdvertisingService) {
     world().AddSystem(std::make_unique<engine::LocalAdService>());
     ui->TestCall();
-#if defined(DUSKFALL_DEV_BUILD) && DUSKFALL_DEV_BUILD
     EXPECT_TRUE(log.Contains("advertising developer screen: built-in service, not initialised"));
-#else
-    EXPECT_FALSE(log.Contains("advertising developer screen"));
-#endif
 }
 
 }  // namespace
