@@ -6,6 +6,8 @@
 
 #include "engine/save/SaveFile.h"
 #include "engine/support/Time.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 
 #include "game/core/GameManager.h"
 #include "game/core/ProgressKeys.h"
@@ -15,8 +17,20 @@
 #include "game/core/records/PlayableCharacterSo.h"
 #include "game/core/records/SkinSo.h"
 #include "game/progression/ChainRewardAds.h"
+#include "game/ui/UIManager.h"
 
 namespace app {
+namespace {
+
+// How opaque the transition screen's cover is: 0 when nothing covers the game.
+float ScreenCoverAlpha() {
+    const game::UIManager* ui = game::UIManager::Instance.Get();
+    const engine::Image* cover = ui != nullptr ? ui->sceneTransColor.Get() : nullptr;
+    const engine::CanvasGroup* group = cover != nullptr ? cover->gameObject().GetComponent<engine::CanvasGroup>() : nullptr;
+    return group != nullptr ? group->alpha : 0.0f;
+}
+
+}  // namespace
 
 std::string ProgressStateJson() {
     nlohmann::ordered_json j;
@@ -42,6 +56,7 @@ std::string ProgressStateJson() {
     j["timeScale"] = engine::Time::timeScale;
     const game::TimeManager* clock = game::TimeManager::Instance.Get();
     j["clockTimer"] = clock != nullptr ? clock->ClockTimer() : 0;
+    j["screenCover"] = ScreenCoverAlpha();
     return j.dump();
 }
 
