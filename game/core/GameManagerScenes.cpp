@@ -227,9 +227,10 @@ void GameManager::RestartScene() {
         return;
     }
     // Every loaded scene closes, the overlays with it; the scene comes back at full speed.
+    // Paused, the panel closing with the scene unpauses; the scene must not run a frame under it.
     std::erase_if(overlays_, [](const OverlayScene& o) { return SceneManager::GetSceneByName(o.name) != nullptr; });
     timeScaleBeforePause_ = 1.0f;
-    engine::Time::timeScale = 1.0f;
+    if (!isPaused) engine::Time::timeScale = 1.0f;
     SceneManager::LoadScene(active->buildIndex());
 }
 

@@ -201,6 +201,12 @@ TEST_F(SceneSwitchTest, LeavingASceneRunsTheSwitchAndTheNextSceneAtFullSpeed) {
         EXPECT_LT(FinishSwitch(), 1.2f);
         EXPECT_EQ(Active(), kMenuScene);
         EXPECT_EQ(engine::Time::timeScale, 1.0f);
+
+        engine::Time::timeScale = left;
+        gm->RestartScene();  // the menu has no level run to set the speed at its start
+        Frame(3);
+        EXPECT_EQ(Active(), kMenuScene);
+        EXPECT_EQ(engine::Time::timeScale, 1.0f);
     }
 }
 
@@ -217,7 +223,7 @@ TEST_F(SceneSwitchTest, ASpeedFromBeforeAPauseStaysInTheSceneItWasSetIn) {
         gm->PauseGame(true);
         if (c.restart) {
             gm->RestartScene();
-            EXPECT_EQ(engine::Time::timeScale, 1.0f) << "the reloaded scene starts at full speed";
+            EXPECT_EQ(engine::Time::timeScale, 0.0f) << "no frame of the paused scene runs before it closes";
             Frame(3);
         } else {
             gm->GoToMenu();
