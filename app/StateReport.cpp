@@ -6,6 +6,8 @@
 
 #include "engine/save/SaveFile.h"
 #include "engine/support/Time.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 
 #include "game/core/GameManager.h"
 #include "game/core/ProgressKeys.h"
@@ -16,6 +18,7 @@
 #include "game/core/records/SkinSo.h"
 #include "game/progression/ChainRewardAds.h"
 #include "game/services/AudioManager.h"
+#include "game/ui/UIManager.h"
 
 namespace app {
 namespace {
@@ -30,6 +33,14 @@ nlohmann::ordered_json MusicState() {
     music["clip"] = clip != nullptr ? nlohmann::ordered_json(clip->name) : nlohmann::ordered_json(nullptr);
     music["playing"] = channel->isPlaying();
     return music;
+}
+
+// How opaque the transition screen's cover is: 0 when nothing covers the game.
+float ScreenCoverAlpha() {
+    const game::UIManager* ui = game::UIManager::Instance.Get();
+    const engine::Image* cover = ui != nullptr ? ui->sceneTransColor.Get() : nullptr;
+    const engine::CanvasGroup* group = cover != nullptr ? cover->gameObject().GetComponent<engine::CanvasGroup>() : nullptr;
+    return group != nullptr ? group->alpha : 0.0f;
 }
 
 }  // namespace
@@ -59,6 +70,7 @@ std::string ProgressStateJson() {
     j["music"] = MusicState();
     const game::TimeManager* clock = game::TimeManager::Instance.Get();
     j["clockTimer"] = clock != nullptr ? clock->ClockTimer() : 0;
+    j["screenCover"] = ScreenCoverAlpha();
     return j.dump();
 }
 

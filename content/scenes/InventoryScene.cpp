@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/scenes/PanelParts.h"
+#include "content/scenes/Records.h"
 #include "content/scenes/ProgressionPanels.h"
 #include "content/scenes/SceneNames.h"
 #include "content/scenes/menu/MenuScreens.h"
@@ -17,6 +18,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/core/records/LevelSO.h"
+#include "game/menu/AreaStart.h"
 #include "game/menu/InventoryManager.h"
 #include "game/progression/CurrencyDisplaysBuilder.h"
 #include "game/services/SettingManager.h"
@@ -54,11 +57,15 @@ game::TabgroupButton* Tabs(const char* name, engine::GameObject* parent, std::ve
     return group;
 }
 
+// Level 1 from its first area, as that area's own button starts it.
 void BuildPlayLevelButton(engine::GameObject* canvas) {
     engine::GameObject* go = engine::CreateObject("ButtonPlayLevel1", canvas);
     auto* click = go->AddComponent<engine::Button>();
-    auto* button = go->AddComponent<game::BaseButton>();
-    click->onClick.AddSceneListener(engine::WeakCallback(button, [button] { button->SwitchScene(kLevel1Scene); }));
+    go->AddComponent<game::BaseButton>();
+    const game::LevelSO* level = Rec<game::LevelSO>("level_1");
+    click->onClick.AddSceneListener([level] {
+        if (level != nullptr) game::StartLevelArea(level, 0, level->sceneName, game::LevelType::LEVEL, {});
+    });
 }
 
 engine::GameObject* BuildSettingsPanel(engine::GameObject* canvas) {

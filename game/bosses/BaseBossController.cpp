@@ -184,7 +184,7 @@ void BaseBossController::OnDead() {
     PayAndRecordBossDefeat(bossData, BossLabel(*this));
     bossCurrentState = BossState::DEAD;
     if (AudioManager* audio = AudioManager::Instance.Get()) audio->PlayPreviousMusic();
-    engine::StartRoutine(*this, BossDefeatExit(&onBossDead, BossLabel(*this),
+    engine::StartRoutine(*this, BossDefeatExit(gameObject().scene(), &onBossDead, BossLabel(*this),
                                                engine::WeakCallback(this, &BaseBossController::LeaveAfterDefeat)));
 }
 

@@ -30,12 +30,13 @@ void PayAndRecordBossDefeat(const BossSo* bossData, const std::string& who) {
     gm->BeatNewBoss(bossData, true);
 }
 
-engine::Routine BossDefeatExit(engine::Event<>* onBossDead, std::string who, std::function<void()> leave) {
+engine::Routine BossDefeatExit(const engine::Scene* scene, engine::Event<>* onBossDead, std::string who,
+                               std::function<void()> leave) {
     if (AudioManager* audio = AudioManager::Instance.Get()) audio->PauseMusic(true);
     GameplayUIManager* canvas = GameplayUIManager::Instance.Get();
     if (BossUI* hud = canvas != nullptr ? canvas->bossUi.Get() : nullptr) hud->FinishBossBattle();
     co_await engine::WaitSeconds{kBossDefeatFadeInDelay};
-    if (UIManager* ui = UIManager::Instance.Get()) ui->FadeSceneTrans(true, nullptr);
+    if (UIManager* ui = UIManager::Instance.Get()) ui->FadeInHeldBy(scene);
     else Log::Warning(who + ": no screen fade for the defeat");
     co_await engine::WaitSeconds{kBossDefeatEndDelay};
     if (onBossDead != nullptr) onBossDead->Invoke();

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Scene.h"
 #include "engine/events/Event.h"
 #include "engine/routines/Routine.h"
 
@@ -21,9 +22,11 @@ inline constexpr float kBossDefeatEndDelay = 3.0f;
 // the boss-beaten event and records the boss as beaten, saving. `who` names the caller in logs.
 void PayAndRecordBossDefeat(const BossSo* bossData, const std::string& who);
 
-// The way out, as a routine of the beaten boss's component. `onBossDead` (may be null) is
-// raised between the fade-in and the fade-out; then `leave` runs (empty: back to the menu).
-engine::Routine BossDefeatExit(engine::Event<>* onBossDead, std::string who, std::function<void()> leave = {});
+// The way out, as a routine of the beaten boss's component in `scene`. `onBossDead` (may be
+// null) is raised between the fade-in and the fade-out; then `leave` runs (empty: back to the
+// menu). Should the scene be left between the two fades, the cover goes with it.
+engine::Routine BossDefeatExit(const engine::Scene* scene, engine::Event<>* onBossDead, std::string who,
+                               std::function<void()> leave = {});
 
 // The usual last step of the way out.
 void GoToMenuAfterBossDefeat(const std::string& who);

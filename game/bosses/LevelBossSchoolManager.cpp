@@ -66,7 +66,7 @@ void LevelBossSchoolManager::OnReachFinish() {
     if (BossUI* hud = ChaseHud()) hud->UpdateHpBar(0.0f, 1.0f);
     MakePlayerSafe();
     PayAndRecordBossDefeat(bossData, kLabel);
-    engine::StartRoutine(*this, BossDefeatExit(nullptr, kLabel));
+    engine::StartRoutine(*this, BossDefeatExit(gameObject().scene(), nullptr, kLabel));
 }
 
 void LevelBossSchoolManager::MakePlayerSafe() {

@@ -332,11 +332,15 @@ std::int32_t GameManager::CheckProgressWatchAdsWalkthrough(const CheckpointSo* c
 }
 
 void GameManager::OpenWalkthroughUI(const CheckpointSo* checkpoint) {
+    if (IgnorePressDuringSceneChange("the walkthrough")) return;
     currentCpSo = checkpoint;
     OpenWalkthroughUI();
 }
 
-void GameManager::OpenWalkthroughUI() { LoadSceneAsync(kWalkthroughScene); }
+void GameManager::OpenWalkthroughUI() {
+    if (IgnorePressDuringSceneChange("the walkthrough")) return;
+    LoadSceneAsync(kWalkthroughScene);
+}
 
 // --- skins ---
 

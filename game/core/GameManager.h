@@ -268,19 +268,31 @@ public:
     // A call while a switch is running is kept (the latest one, with its callback and music
     // flag) and runs when that switch ends; one for the scene the running switch already goes
     // to is ignored (logged).
+    // Leaving a scene sets the time scale to 1 before the switch's second of game time.
     void SwitchScene(const std::string& sceneToLoad, Callback onSceneLoadedAction = {}, bool resetMusic = false);
+    // An overlay belongs to the content scene it was opened over: the switch that leaves that
+    // scene unloads it too. One already loaded, or loading, is not loaded again (logged).
     void LoadSceneAsync(const std::string& sceneName, Callback onSceneLoaded = {});
+    // A second unload of an overlay that is already unloading is dropped (logged).
     void UnloadSceneAsync(const std::string& sceneName, Callback onSceneUnloaded = {});
     void GoToMenu();
-    // Ignored (logged) while a switch is running.
+    // Ignored (logged) while a switch is running. Time runs at 1 in the reloaded scene.
     void RestartScene();
     // Toggles the pause.
     void PauseGame();
-    // Pausing stops time; unpausing brings back the time scale from before the pause (another
-    // writer's slow motion, say). Asking for the state it is in already does nothing.
+    // Pausing stops time; unpausing sets the time scale to 1, or back to a slower speed that
+    // ran before the pause in this scene (the half-speed button's). Asking for the state it is
+    // in already does nothing.
     void PauseGame(bool pause);
     void EnableCursor();
     bool IsSwitchingScene() const;
+
+    // The level selection's fade before its switch: from the fade's start to the switch's.
+    void SetAreaStarting(bool starting) { areaStarting_ = starting; }
+    bool IsAreaStarting() const { return areaStarting_; }
+    // True, with a log line naming `press`, while an area start's fade or a switch is under
+    // way: a press that would open an overlay or start another switch is ignored then.
+    bool IgnorePressDuringSceneChange(const std::string& press) const;
 
 private:
     const SkinSo*& CurrentSkinSlot(PlayableCharacters character);
@@ -298,11 +310,26 @@ private:
         Callback onSceneLoadedAction;
         bool resetMusic = false;
     };
+    // An overlay loaded through LoadSceneAsync, until its unload ends.
+    struct OverlayScene {
+        std::string name;
+        std::string openedOver;  // the content scene it belongs to; empty before the first switch
+        engine::SceneOp load;
+        bool unloading = false;
+        bool ownerLeft = false;  // its scene was left while it was still loading
+    };
+    OverlayScene* FindOverlay(const std::string& name);
+    // Where an overlay opened now belongs: the switch's new scene once the old one is leaving.
+    const std::string& ContentSceneNow() const;
+    void UnloadOverlaysOf(const std::string& contentScene);
 
     bool switchRunning_ = false;
     engine::RoutineHandle switchRoutine_;
     std::string switchTarget_;  // where the running switch goes
     std::optional<SwitchRequest> queuedSwitch_;
+    bool switchLeaving_ = false;  // the running switch has begun to unload the scene it leaves
+    bool areaStarting_ = false;
+    std::vector<OverlayScene> overlays_;
     float timeScaleBeforePause_ = 1.0f;
     // Stored skin ids read at load time, per character (PlayableCharacters value), kept until
     // applied so a save-all before that writes them back instead of the designer skins.

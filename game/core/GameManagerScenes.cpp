@@ -1,6 +1,8 @@
 // Scene flow on top of the base scene: content scene switches behind the loading screen,
 // overlay loads and unloads, the return to the menu, the restart, pause and cursor.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/app/Application.h"
 #include "engine/core/Objects.h"
@@ -84,10 +86,19 @@ engine::Routine GameManager::SwitchSceneRoutine(std::string sceneToLoad, Callbac
             Log::Error("scene \"" + sceneToLoad + "\" could not be loaded; staying in \"" + currentActiveScene + "\"");
         } else {
             if (!currentActiveScene.empty()) {
+                // A speed set before a pause stays with the scene it was set in: the pause panel
+                // going with the scene unpauses to 1.
+                timeScaleBeforePause_ = 1.0f;
                 engine::SceneOp unload = SceneManager::UnloadSceneAsync(currentActiveScene);
                 unloadSceneAsyncOperationSwitchScene = unload;
+                UnloadOverlaysOf(currentActiveScene);
+                switchLeaving_ = true;
                 co_await unload;
             }
+            switchLeaving_ = true;
+            // A stop or a slow motion of the scene left behind (the finish screen, a hit lag
+            // whose routine died with it) would hold this wait, and the next scene, for good.
+            engine::Time::timeScale = 1.0f;
             co_await engine::WaitSeconds{1.0f};
             RunCallback(onSceneLoadedAction, "SwitchScene callback");
             currentActiveScene = sceneToLoad;
@@ -97,6 +108,7 @@ engine::Routine GameManager::SwitchSceneRoutine(std::string sceneToLoad, Callbac
         }
         loadSceneAsyncOperationSwitchScene.reset();
         unloadSceneAsyncOperationSwitchScene.reset();
+        switchLeaving_ = false;
         if (!queuedSwitch_) break;
 
         // The kept request runs now, behind the same loading screen.
@@ -111,21 +123,73 @@ engine::Routine GameManager::SwitchSceneRoutine(std::string sceneToLoad, Callbac
     switchRunning_ = false;
 }
 
+GameManager::OverlayScene* GameManager::FindOverlay(const std::string& name) {
+    auto it = std::find_if(overlays_.begin(), overlays_.end(), [&](const OverlayScene& o) { return o.name == name; });
+    return it != overlays_.end() ? &*it : nullptr;
+}
+
+const std::string& GameManager::ContentSceneNow() const {
+    return IsSwitchingScene() && switchLeaving_ ? switchTarget_ : currentActiveScene;
+}
+
+void GameManager::UnloadOverlaysOf(const std::string& contentScene) {
+    std::vector<std::string> leaving;
+    for (OverlayScene& overlay : overlays_) {
+        if (overlay.openedOver != contentScene || overlay.unloading) continue;
+        if (overlay.load && !overlay.load->isDone) overlay.ownerLeft = true;  // unloaded once it is in
+        else leaving.push_back(overlay.name);
+    }
+    for (const std::string& name : leaving) {
+        Log::Info("overlay scene \"" + name + "\" goes with \"" + contentScene + "\"");
+        UnloadSceneAsync(name);
+    }
+}
+
 void GameManager::LoadSceneAsync(const std::string& sceneName, Callback onSceneLoaded) {
+    if (OverlayScene* open = FindOverlay(sceneName)) {
+        const bool loading = open->load && !open->load->isDone;
+        if (loading || SceneManager::GetSceneByName(sceneName) != nullptr) {
+            Log::Info("scene \"" + sceneName + "\" is already " + (loading ? "loading" : "loaded") +
+                      "; it is not loaded again");
+            return;
+        }
+        // Closed some other way.
+        std::erase_if(overlays_, [&](const OverlayScene& o) { return o.name == sceneName; });
+    } else if (SceneManager::GetSceneByName(sceneName) != nullptr) {
+        Log::Info("scene \"" + sceneName + "\" is already loaded; it is not loaded again");
+        return;
+    }
+    overlays_.push_back(OverlayScene{sceneName, ContentSceneNow(), {}, false, false});
     engine::StartRoutine(*this, LoadSceneRoutine(sceneName, std::move(onSceneLoaded)));
 }
 
 engine::Routine GameManager::LoadSceneRoutine(std::string sceneName, Callback onSceneLoaded) {
     engine::SceneOp op = SceneManager::LoadSceneAsync(sceneName);
     loadSceneAsyncOperation = op;
+    if (OverlayScene* overlay = FindOverlay(sceneName)) overlay->load = op;
     co_await op;
     // Only the newest overlay load is held; an older one ending leaves it alone.
     if (loadSceneAsyncOperation == op) loadSceneAsyncOperation.reset();
-    if (op->failed) Log::Error("overlay scene \"" + sceneName + "\" could not be loaded");
+    OverlayScene* overlay = FindOverlay(sceneName);
+    if (op->failed) {
+        Log::Error("overlay scene \"" + sceneName + "\" could not be loaded");
+        std::erase_if(overlays_, [&](const OverlayScene& o) { return o.name == sceneName; });
+    } else if (overlay != nullptr && overlay->ownerLeft) {
+        Log::Info("overlay scene \"" + sceneName + "\" came in after \"" + overlay->openedOver + "\" was left");
+        UnloadSceneAsync(sceneName);
+        co_return;
+    }
     RunCallback(onSceneLoaded, "LoadSceneAsync callback");
 }
 
 void GameManager::UnloadSceneAsync(const std::string& sceneName, Callback onSceneUnloaded) {
+    if (OverlayScene* overlay = FindOverlay(sceneName)) {
+        if (overlay->unloading) {
+            Log::Info("scene \"" + sceneName + "\" is already unloading");
+            return;
+        }
+        overlay->unloading = true;
+    }
     engine::StartRoutine(*this, UnloadSceneRoutine(sceneName, std::move(onSceneUnloaded)));
 }
 
@@ -135,6 +199,7 @@ engine::Routine GameManager::UnloadSceneRoutine(std::string sceneName, Callback 
     Log::Info("Unloading scene: " + sceneName);
     co_await op;
     if (unloadSceneAsyncOperation == op) unloadSceneAsyncOperation.reset();
+    std::erase_if(overlays_, [&](const OverlayScene& o) { return o.name == sceneName && o.unloading; });
     Log::Info("Scene: " + sceneName + " Has Unloaded");
     RunCallback(onSceneUnloaded, "UnloadSceneAsync callback");
 }
@@ -161,7 +226,24 @@ void GameManager::RestartScene() {
         Log::Error("RestartScene: there is no active scene to restart");
         return;
     }
+    // Every loaded scene closes, the overlays with it; the scene comes back at full speed.
+    // Paused, the panel closing with the scene unpauses; the scene must not run a frame under it.
+    std::erase_if(overlays_, [](const OverlayScene& o) { return SceneManager::GetSceneByName(o.name) != nullptr; });
+    timeScaleBeforePause_ = 1.0f;
+    if (!isPaused) engine::Time::timeScale = 1.0f;
     SceneManager::LoadScene(active->buildIndex());
+}
+
+bool GameManager::IgnorePressDuringSceneChange(const std::string& press) const {
+    if (IsSwitchingScene()) {
+        Log::Info(press + " ignored: a scene switch to \"" + switchTarget_ + "\" is running");
+        return true;
+    }
+    if (areaStarting_) {
+        Log::Info(press + " ignored: an area is starting");
+        return true;
+    }
+    return false;
 }
 
 void GameManager::PauseGame() { PauseGame(!isPaused); }
@@ -172,7 +254,9 @@ void GameManager::PauseGame(bool pause) {
         timeScaleBeforePause_ = engine::Time::timeScale;
         engine::Time::timeScale = 0.0f;
     } else {
-        engine::Time::timeScale = timeScaleBeforePause_;
+        // Unpausing always runs time again (a finish screen's stop included); only a slow speed
+        // set in this scene comes back, so the half-speed button's caption stays true.
+        engine::Time::timeScale = timeScaleBeforePause_ > 0.0f ? timeScaleBeforePause_ : 1.0f;
     }
     isPaused = pause;
 }

@@ -58,8 +58,10 @@ void FinishLevelUi::OnActivated() {
 }
 
 void FinishLevelUi::OnHomeBtn() {
+    GameManager* gm = GameManager::Instance.Get();
+    if (gm != nullptr && gm->IgnorePressDuringSceneChange("FinishLevelUi: home")) return;
     engine::Time::timeScale = 1.0f;
-    if (GameManager* gm = GameManager::Instance.Get()) gm->GoToMenu();
+    if (gm != nullptr) gm->GoToMenu();
     else Log::Error("FinishLevelUi: the way home needs the GameManager");
     gameObject().SetActive(false);
 }

@@ -241,12 +241,15 @@ int GameplayManager::GetCurrentCollectedTreasure() const {
 int GameplayManager::TreasureAvailableThisLevel() const { return static_cast<int>(treasureInteractables.size()); }
 
 void GameplayManager::RestartLevel() {
-    Time::timeScale = 1.0f;
     GameManager* gm = GameManager::Instance.Get();
     if (gm == nullptr) {
+        Time::timeScale = 1.0f;
         Log::Error("GameplayManager: the restart needs the GameManager");
         return;
     }
+    // The area index is the switch's to read while one runs.
+    if (gm->IgnorePressDuringSceneChange("GameplayManager: level restart")) return;
+    Time::timeScale = 1.0f;
     gm->currentAreaIndex = 0;
     gm->RestartScene();
 }
@@ -308,7 +311,8 @@ engine::Routine GameplayManager::HitLagRoutine(float duration, float previousSca
         }
         co_await engine::NextFrame{};
     }
-    Time::timeScale = 1.0f;
+    // Back to the speed it found: a lag at half speed leaves the half-speed button's caption true.
+    Time::timeScale = previousScale;
 }
 
 void GameplayManager::FindAllAreas() { FillFromScene(areaTags, gameObject().scene()); }

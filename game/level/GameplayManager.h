@@ -81,7 +81,7 @@ public:
     void RestartLevel();
     // The goal sequence; ends with this object.
     void ReachGoal();
-    // Slow motion for `duration` s of real time, then back to the speed before it and on to 1.
+    // Slow motion for `duration` s of real time, then back to the speed it found.
     // Ignored while the game is paused.
     void HitLag(float duration);
 

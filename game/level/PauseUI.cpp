@@ -34,11 +34,13 @@ void PauseUI::OnDeactivated() {
 void PauseUI::Continue() { gameObject().SetActive(false); }
 
 void PauseUI::MainMenu() {
-    if (GameManager* gm = Manager("the way home")) gm->GoToMenu();
+    GameManager* gm = Manager("the way home");
+    if (gm != nullptr && !gm->IgnorePressDuringSceneChange("PauseUI: home")) gm->GoToMenu();
 }
 
 void PauseUI::RestartCheckpoint() {
-    if (GameManager* gm = Manager("the restart")) gm->RestartScene();
+    GameManager* gm = Manager("the restart");
+    if (gm != nullptr && !gm->IgnorePressDuringSceneChange("PauseUI: restart")) gm->RestartScene();
 }
 
 void PauseUI::RestartLevel() {

@@ -38,8 +38,10 @@ void TreasureCollectionSetup::Tick() {
 }
 
 void TreasureCollectionSetup::GoToMenu() {
-    if (GameManager* gm = GameManager::Instance.Get()) gm->SwitchScene(GameManager::kInventoryScene);
-    else Log::Error("TreasureCollectionSetup: no GameManager to go back to the menu with");
+    GameManager* gm = GameManager::Instance.Get();
+    if (gm == nullptr) Log::Error("TreasureCollectionSetup: no GameManager to go back to the menu with");
+    else if (!gm->IgnorePressDuringSceneChange("TreasureCollectionSetup: back to the menu"))
+        gm->SwitchScene(GameManager::kInventoryScene);
 }
 
 void TreasureCollectionSetup::GenerateTreasureSpot() {

@@ -13,10 +13,6 @@ using engine::Log;
 
 namespace {
 
-// The manager whose area start is behind the fade: a second start then would overwrite the
-// recorded area before the first switch reads it. A weak handle, so it lapses with its world.
-engine::Ref<GameManager> startingFor;
-
 void FadeOut() {
     if (UIManager* ui = UIManager::Instance.Get()) ui->FadeSceneTrans(false, nullptr);
 }
@@ -29,8 +25,8 @@ bool Refuse(std::string* why, const std::string& reason) {
 
 // Runs from the fade, which outlives whoever asked for the area.
 void SwitchToArea(const std::string& sceneName, const std::function<void()>& onSwitchRefused) {
-    startingFor = nullptr;
     GameManager* gm = GameManager::Instance.Get();
+    if (gm != nullptr) gm->SetAreaStarting(false);
     if (gm == nullptr || gm->IsSwitchingScene()) {
         Log::Warning("StartLevelArea: the switch to \"" + sceneName + "\" could not start");
         FadeOut();
@@ -47,13 +43,14 @@ bool StartLevelArea(const LevelSO* level, std::int32_t areaIndex, const std::str
     GameManager* gm = GameManager::Instance.Get();
     if (gm == nullptr) return Refuse(why, "no GameManager to start an area with");
     if (gm->IsSwitchingScene()) return Refuse(why, "a scene switch is running");
-    if (startingFor.Get() == gm) return Refuse(why, "an area is already starting");
+    // A second start would overwrite the recorded area before the first switch reads it.
+    if (gm->IsAreaStarting()) return Refuse(why, "an area is already starting");
     if (sceneName.empty() || engine::World::Current().registry().Find(sceneName) == nullptr)
         return Refuse(why, "scene \"" + sceneName + "\" is not built; nothing starts");
     gm->currentAreaIndex = areaIndex;
     gm->currentLevelType = levelType;
     gm->currentLevelSo = level;
-    startingFor = gm;
+    gm->SetAreaStarting(true);
 
     std::function<void()> switchScene = [sceneName, refused = std::move(onSwitchRefused)] {
         SwitchToArea(sceneName, refused);

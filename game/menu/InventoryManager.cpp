@@ -191,6 +191,7 @@ void InventoryManager::OpenSkinShop(bool open) {
     // A page made while the overlay was up (a menu reload) finds it loaded.
     if (skinShopState_ == SkinShopState::Closed && SkinShopLoadedNow()) skinShopState_ = SkinShopState::Open;
     if (open) {
+        if (gm->IgnorePressDuringSceneChange("InventoryManager: the skin shop")) return;
         if (skinShopState_ == SkinShopState::Open) {
             Log::Info("InventoryManager: the skin shop is already open");
             EnableFrontPageMenu(false);

@@ -16,6 +16,12 @@ GameManager* GameManagerFor(const char* action) {
     return gm;
 }
 
+// For the actions that open an overlay or change the scene: none while a change is under way.
+GameManager* GameManagerForSceneChange(const char* action) {
+    GameManager* gm = GameManagerFor(action);
+    return gm != nullptr && !gm->IgnorePressDuringSceneChange(std::string("BaseButton: ") + action) ? gm : nullptr;
+}
+
 }  // namespace
 
 void PlayClickSound(const engine::AudioClip* overrideSfx) {
@@ -63,11 +69,11 @@ void BaseButton::ExitApp() { engine::Application::Quit(); }
 void BaseButton::SaveAll() { SaveManager::SaveAll(); }
 
 void BaseButton::SwitchScene(const std::string& sceneName) {
-    if (GameManager* gm = GameManagerFor("SwitchScene")) gm->SwitchScene(sceneName, {}, false);
+    if (GameManager* gm = GameManagerForSceneChange("SwitchScene")) gm->SwitchScene(sceneName, {}, false);
 }
 
 void BaseButton::LoadScene(const std::string& sceneName) {
-    if (GameManager* gm = GameManagerFor("LoadScene")) gm->LoadSceneAsync(sceneName);
+    if (GameManager* gm = GameManagerForSceneChange("LoadScene")) gm->LoadSceneAsync(sceneName);
 }
 
 void BaseButton::UnloadScene(const std::string& sceneName) {
@@ -75,7 +81,7 @@ void BaseButton::UnloadScene(const std::string& sceneName) {
 }
 
 void BaseButton::RestartScene() {
-    if (GameManager* gm = GameManagerFor("RestartScene")) gm->RestartScene();
+    if (GameManager* gm = GameManagerForSceneChange("RestartScene")) gm->RestartScene();
 }
 
 void BaseButton::UnlockLevel(const LevelSO* level) {
@@ -90,7 +96,7 @@ void BaseButton::UnlockLevel(const LevelSO* level) {
 }
 
 void BaseButton::BackToMenu() {
-    if (GameManager* gm = GameManagerFor("BackToMenu")) gm->GoToMenu();
+    if (GameManager* gm = GameManagerForSceneChange("BackToMenu")) gm->GoToMenu();
 }
 
 }  // namespace game

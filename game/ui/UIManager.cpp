@@ -120,6 +120,7 @@ engine::Routine UIManager::FadeRoutine(bool fadeIn, Action callback) {
 
 // A later fade does not stop an earlier one: each runs its own callback.
 void UIManager::StartFade(bool fadeIn, Action callback) {
+    coverHeldBy_ = nullptr;
     engine::StartRoutine(gameObject(), FadeRoutine(fadeIn, std::move(callback)));
 }
 
@@ -142,6 +143,18 @@ void UIManager::FadeSceneTrans(bool fadeIn, const engine::Vec4& colour, const en
 void UIManager::FadeSceneTrans(bool fadeIn, const std::string& text, Action callback) {
     ApplyLook(BlackWithText(text));
     StartFade(fadeIn, std::move(callback));
+}
+
+void UIManager::FadeInHeldBy(const engine::Scene* scene) {
+    FadeSceneTrans(true, nullptr);
+    coverHeldBy_ = scene;
+}
+
+void UIManager::LateTick() {
+    if (coverHeldBy_ == nullptr || coverHeldBy_->isLoaded()) return;
+    engine::Log::Info("UIManager: \"" + coverHeldBy_->name() + "\" was left under its cover; the cover goes");
+    coverHeldBy_ = nullptr;
+    PlayFadeState(false);
 }
 
 // --- auto transitions ---

@@ -12,6 +12,7 @@
 #include "engine/core/InterfaceRef.h"
 #include "engine/support/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Scene.h"
 #include "engine/routines/Routine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -47,6 +48,7 @@ public:
 
     void OnCreate() override;
     void OnDestroyed() override;
+    void LateTick() override;
 
     // --- pop-up ---
     // Replaces whatever the dialog shows; null when there is no dialog.
@@ -62,6 +64,9 @@ public:
     void FadeSceneTrans(bool fadeIn, const engine::Vec4& colour, const engine::Vec4& textColour,
                         const std::string& text, Action callback);
     void FadeSceneTrans(bool fadeIn, const std::string& text, Action callback);
+    // The black fade-in of a routine of `scene` that fades out again itself: when the scene is
+    // left first (the routine dies with it), the cover goes too. Any fade after it lets go.
+    void FadeInHeldBy(const engine::Scene* scene);
 
     // Fade in, hold `delay` s after the fade's second, fade out; bound to this object.
     void SceneTransAuto(float delay);
@@ -121,6 +126,7 @@ private:
     static void SetObjectVisible(const engine::Ref<engine::GameObject>& object, bool visible, const char* what);
 
     bool isInstance_ = false;
+    const engine::Scene* coverHeldBy_ = nullptr;  // scenes stay allocated once unloaded
 };
 
 }  // namespace game

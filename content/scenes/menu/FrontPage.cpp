@@ -110,7 +110,8 @@ game::InventoryManager* BuildFrontPage(engine::GameObject* canvas) {
     galleryLabel->AddComponent<engine::Text>();
     galleryLabel->AddComponent<engine::LocalizedText>()->SetEntry("Records", "scene_treasure_gallery.name");
     gallery->onClick.AddSceneListener([] {
-        if (game::GameManager* gm = game::GameManager::Instance.Get())
+        game::GameManager* gm = game::GameManager::Instance.Get();
+        if (gm != nullptr && !gm->IgnorePressDuringSceneChange("the treasure gallery"))
             gm->SwitchScene(game::TreasureCollectionSetup::kTreasureGalleryScene);
     });
 

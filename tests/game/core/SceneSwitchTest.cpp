@@ -80,9 +80,12 @@ TEST_F(SceneSwitchTest, MenuToLevelAndBackWithItsHandlesAndItsSecond) {
     EXPECT_EQ(screens->loadingShows, 3);
 }
 
+// The menu is unloaded only once the new scene is in: unloading it for a scene that never comes
+// would leave the base scene alone, with nothing to press.
 TEST_F(SceneSwitchTest, UnknownSceneKeepsTheCurrentOneAndHidesTheLoadingScreen) {
     gm->SwitchScene(kMenuScene);
     FinishSwitch();
+    const engine::Scene* menu = engine::SceneManager::GetSceneByName(kMenuScene);
     bool ran = false;
     gm->SwitchScene("SCENE Nowhere", [&] { ran = true; });
     FinishSwitch();
@@ -90,6 +93,7 @@ TEST_F(SceneSwitchTest, UnknownSceneKeepsTheCurrentOneAndHidesTheLoadingScreen) 
     EXPECT_EQ(gm->currentActiveScene, kMenuScene);
     EXPECT_EQ(Active(), kMenuScene);
     EXPECT_EQ(LoadedCount(kMenuScene), 1);
+    EXPECT_EQ(engine::SceneManager::GetSceneByName(kMenuScene), menu) << "the same menu, not a reload";
     EXPECT_FALSE(screens->loadingVisible);
     EXPECT_EQ(gm->loadSceneAsyncOperationSwitchScene, nullptr);
     EXPECT_TRUE(log.Contains("scene \"SCENE Nowhere\" could not be loaded"));
@@ -185,6 +189,141 @@ TEST_F(SceneSwitchTest, RestartKeepsTheLevelRunState) {
     EXPECT_EQ(GameManager::Instance.Get(), gm) << "the persistent managers survive";
 }
 
+// A stop or slow motion that its scene would have ended (a finish screen, a hit lag whose
+// routine dies with the scene) neither holds the switch's second nor follows into the next scene.
+TEST_F(SceneSwitchTest, LeavingASceneRunsTheSwitchAndTheNextSceneAtFullSpeed) {
+    for (const float left : {0.0f, 0.1f, 0.5f}) {
+        SCOPED_TRACE(left);
+        gm->SwitchScene(kLevelScene);
+        FinishSwitch();
+        engine::Time::timeScale = left;
+        gm->GoToMenu();
+        EXPECT_LT(FinishSwitch(), 1.2f);
+        EXPECT_EQ(Active(), kMenuScene);
+        EXPECT_EQ(engine::Time::timeScale, 1.0f);
+
+        engine::Time::timeScale = left;
+        gm->RestartScene();  // the menu has no level run to set the speed at its start
+        Frame(3);
+        EXPECT_EQ(Active(), kMenuScene);
+        EXPECT_EQ(engine::Time::timeScale, 1.0f);
+    }
+}
+
+TEST_F(SceneSwitchTest, ASpeedFromBeforeAPauseStaysInTheSceneItWasSetIn) {
+    struct Case {
+        const char* how;
+        bool restart;
+    } cases[] = {{"a switch", false}, {"a restart", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        gm->SwitchScene(kLevelScene);
+        FinishSwitch();
+        engine::Time::timeScale = 0.5f;
+        gm->PauseGame(true);
+        if (c.restart) {
+            gm->RestartScene();
+            EXPECT_EQ(engine::Time::timeScale, 0.0f) << "no frame of the paused scene runs before it closes";
+            Frame(3);
+        } else {
+            gm->GoToMenu();
+            FinishSwitch();
+        }
+        gm->PauseGame(false);  // a panel of the scene left, going with it
+        EXPECT_EQ(engine::Time::timeScale, 1.0f);
+    }
+}
+
+TEST_F(SceneSwitchTest, OverlaysGoWithTheSceneTheyWereOpenedOverAndOpenOnce) {
+    gm->SwitchScene(kLevelScene);
+    FinishSwitch();
+    gm->OpenWalkthroughUI();
+    gm->OpenWalkthroughUI();  // the same frame: still loading
+    ASSERT_TRUE(RunUntil([&] { return LoadedCount(GameManager::kWalkthroughScene) == 1; }, 1.0f));
+    gm->OpenWalkthroughUI();
+    Frame(4);
+    EXPECT_EQ(LoadedCount(GameManager::kWalkthroughScene), 1);
+    EXPECT_TRUE(log.Contains("scene \"SCENE Walkthrough\" is already loading; it is not loaded again"));
+    EXPECT_TRUE(log.Contains("scene \"SCENE Walkthrough\" is already loaded; it is not loaded again"));
+
+    gm->GoToMenu();
+    ASSERT_TRUE(RunUntil([&] { return LoadedCount(kLevelScene) == 0; }, 1.0f));
+    EXPECT_EQ(LoadedCount(GameManager::kWalkthroughScene), 0) << "gone with the level, as the level goes";
+    EXPECT_TRUE(log.Contains("Unloading scene: SCENE Walkthrough"));
+    FinishSwitch();
+    EXPECT_EQ(Active(), kMenuScene);
+
+    // Over the menu now, and it stays while the menu does; it opens again once closed.
+    gm->OpenWalkthroughUI();
+    ASSERT_TRUE(RunUntil([&] { return LoadedCount(GameManager::kWalkthroughScene) == 1; }, 1.0f));
+    int closed = 0;
+    gm->UnloadSceneAsync(GameManager::kWalkthroughScene, [&] { ++closed; });
+    gm->UnloadSceneAsync(GameManager::kWalkthroughScene, [&] { ++closed; });
+    EXPECT_TRUE(log.Contains("scene \"SCENE Walkthrough\" is already unloading"));
+    ASSERT_TRUE(RunUntil([&] { return closed > 0; }, 1.0f));
+    Frame(4);
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(log.Contains("is not loaded; nothing to unload")) << "no unload of a scene that is gone";
+    gm->OpenWalkthroughUI();
+    ASSERT_TRUE(RunUntil([&] { return LoadedCount(GameManager::kWalkthroughScene) == 1; }, 1.0f));
+}
+
+TEST_F(SceneSwitchTest, AnOverlayStillLoadingWhenItsSceneIsLeftGoesOnceItIsIn) {
+    gm->SwitchScene(kLevelScene);
+    FinishSwitch();
+    bool loadedCallback = false;
+    gm->GoToMenu();
+    const engine::SceneOp menuLoad = gm->loadSceneAsyncOperationSwitchScene;
+    ASSERT_TRUE(RunUntil([&] { return menuLoad->isDone; }, 1.0f));
+    // Asked for by the level in its last frames, before the switch unloads it.
+    gm->LoadSceneAsync(GameManager::kWalkthroughScene, [&] { loadedCallback = true; });
+    FinishSwitch();
+    Frame(4);
+    EXPECT_EQ(LoadedCount(GameManager::kWalkthroughScene), 0);
+    EXPECT_FALSE(loadedCallback) << "its scene is gone";
+    EXPECT_EQ(Active(), kMenuScene);
+}
+
+TEST_F(SceneSwitchTest, ARestartClosesTheOverlaysAndTheyOpenAgainAfterIt) {
+    gm->SwitchScene(kLevelScene);
+    FinishSwitch();
+    gm->OpenWalkthroughUI();
+    ASSERT_TRUE(RunUntil([&] { return LoadedCount(GameManager::kWalkthroughScene) == 1; }, 1.0f));
+    gm->RestartScene();
+    Frame(3);
+    EXPECT_EQ(LoadedCount(GameManager::kWalkthroughScene), 0);
+    EXPECT_EQ(Active(), kLevelScene);
+    gm->OpenWalkthroughUI();
+    ASSERT_TRUE(RunUntil([&] { return LoadedCount(GameManager::kWalkthroughScene) == 1; }, 1.0f));
+}
+
+// A press that would open an overlay or change the scene waits for nothing: while a switch or
+// an area start's fade is under way it is dropped.
+TEST_F(SceneSwitchTest, TheWalkthroughIsNotOpenedWhileTheSceneChanges) {
+    struct Case {
+        const char* what;
+        bool areaStart;
+        const char* logLine;
+    } cases[] = {
+        {"a switch", false, "the walkthrough ignored: a scene switch to \"SCENE Level 1\" is running"},
+        {"an area start", true, "the walkthrough ignored: an area is starting"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gm->SwitchScene(kMenuScene);
+        FinishSwitch();
+        if (c.areaStart) gm->SetAreaStarting(true);
+        else gm->SwitchScene(kLevelScene);
+        gm->OpenWalkthroughUI(&checkpoint1);
+        EXPECT_TRUE(log.Contains(c.logLine));
+        EXPECT_EQ(gm->currentCpSo, nullptr) << "nothing of it is kept";
+        gm->SetAreaStarting(false);
+        FinishSwitch();
+        Frame(4);
+        EXPECT_EQ(LoadedCount(GameManager::kWalkthroughScene), 0);
+    }
+}
+
 class FakeMusic : public engine::Component, public game::MusicControl {
 public:
     int resets = 0;
@@ -218,7 +357,12 @@ TEST_F(SceneSwitchTest, PauseTogglesTimeAndTabTogglesTheCursor) {
     EXPECT_EQ(engine::Time::timeScale, 1.0f);
     EXPECT_FALSE(gm->isPaused);
 
-    // Unpausing gives back the speed from before the pause, whatever wrote it.
+    // Unpausing gives back a slow speed from before the pause, whatever wrote it; a stop (the
+    // finish screen's) does not come back.
+    engine::Time::timeScale = 0.0f;
+    gm->PauseGame(true);
+    gm->PauseGame(false);
+    EXPECT_EQ(engine::Time::timeScale, 1.0f);
     engine::Time::timeScale = 0.25f;
     gm->PauseGame(true);
     EXPECT_EQ(engine::Time::timeScale, 0.0f);

@@ -263,32 +263,29 @@ TEST_F(HitLagTest, SlowMotionForItsRealSecondsThenNormalSpeedAtLowAndHighFrameRa
     }
 }
 
-TEST_F(HitLagTest, ALagDuringAnotherSlowdownReturnsToItThenToNormalSpeed) {
-    Time::timeScale = 0.5f;
-    level.run->HitLag(0.1f);
-    std::vector<float> scales;
-    for (int i = 0; i < 40 && Time::timeScale != 1.0f; ++i) {
-        Frame();
-        scales.push_back(Time::timeScale);
+// A lag at half speed (the hub's button, whose caption still reads "Time 0.5x") or during a
+// second lag ends at the speed it found and stays there.
+TEST_F(HitLagTest, ALagEndsAtTheSpeedItFound) {
+    struct Case {
+        const char* what;
+        bool secondLag;
+    } cases[] = {{"one lag", false}, {"a second lag during the first", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Time::timeScale = 0.5f;
+        level.run->HitLag(0.2f);
+        if (c.secondLag) {
+            RunFor(0.15f);
+            level.run->HitLag(0.2f);
+            RunFor(0.15f);
+            EXPECT_EQ(Time::timeScale, 0.1f) << "the first lag's return does not cut the second short";
+        }
+        RunFor(0.5f);
+        EXPECT_EQ(Time::timeScale, 0.5f);
+        RunFor(1.0f);
+        EXPECT_EQ(Time::timeScale, 0.5f) << "no jump to full speed afterwards";
     }
-    EXPECT_EQ(Time::timeScale, 1.0f);
-    EXPECT_NE(std::find(scales.begin(), scales.end(), 0.5f), scales.end()) << "back to the slowdown first";
-}
-
-TEST_F(HitLagTest, ASecondLagHoldsTheSlowMotionForItsOwnWaitAndReturnsToTheSpeedBeforeTheFirst) {
-    Time::timeScale = 0.5f;
-    level.run->HitLag(0.2f);
-    RunFor(0.15f);
-    level.run->HitLag(0.2f);
-    RunFor(0.15f);
-    EXPECT_EQ(Time::timeScale, 0.1f) << "the first lag's return does not cut the second short";
-    std::vector<float> scales;
-    for (int i = 0; i < 40 && Time::timeScale != 1.0f; ++i) {
-        Frame();
-        scales.push_back(Time::timeScale);
-    }
-    EXPECT_EQ(Time::timeScale, 1.0f);
-    EXPECT_NE(std::find(scales.begin(), scales.end(), 0.5f), scales.end());
+    Time::timeScale = 1.0f;
 }
 
 TEST_F(HitLagTest, APausedGameKeepsItsTimeStopped) {

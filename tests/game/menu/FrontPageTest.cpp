@@ -238,19 +238,23 @@ TEST_F(SkinShopTest, OpeningTwiceLoadsTheShopOnceAndThePageHidesOnlyOnceItIsLoad
     EXPECT_EQ(shopLoads, 2);
 }
 
-TEST_F(SkinShopTest, APageMadeWhileTheShopIsUpCanStillCloseIt) {
+TEST_F(SkinShopTest, AShopLeftOpenGoesWithTheMenuAndTheNextPageOpensItAnew) {
     RegisterSkinShop();
     OpenMenu();
     menu.page->OpenSkinShop(true);
     ASSERT_TRUE(RunUntil([&] { return menu.page->skinShopState() == InventoryManager::SkinShopState::Open; }, 2.0f));
     SwitchAndSettle(core_testing::kLevelScene);
-    OpenMenu();  // the overlay stayed loaded across the switches
-    ASSERT_EQ(LoadedCount(game::GameManager::kSkinScene), 1);
+    EXPECT_EQ(LoadedCount(game::GameManager::kSkinScene), 0) << "its buttons would work over the level";
+    OpenMenu();
+    EXPECT_TRUE(menu.frontPage->activeSelf());
+    EXPECT_EQ(menu.page->skinShopState(), InventoryManager::SkinShopState::Closed);
+    menu.page->OpenSkinShop(true);
+    ASSERT_TRUE(RunUntil([&] { return menu.page->skinShopState() == InventoryManager::SkinShopState::Open; }, 2.0f));
+    EXPECT_EQ(shopLoads, 2);
     menu.page->OpenSkinShop(false);
     ASSERT_TRUE(RunUntil([&] { return LoadedCount(game::GameManager::kSkinScene) == 0; }, 2.0f));
     Frame();
     EXPECT_TRUE(menu.frontPage->activeSelf());
-    EXPECT_EQ(shopLoads, 1);
 }
 
 TEST_F(SkinShopTest, AShopThatFailsToLoadLeavesThePageShownAndCanBeTriedAgain) {

@@ -76,6 +76,41 @@ TEST_F(ButtonSceneActionsTest, LoadAndUnloadAnOverlayOnTop) {
     EXPECT_EQ(LoadedCount(kMenuScene), 1);
 }
 
+// While a switch runs or an area start's fade is up, the scene actions are dropped: a kept
+// switch would replace the area start, an overlay would open over a scene on its way out.
+TEST_F(ButtonSceneActionsTest, SceneActionsAreIgnoredWhileTheSceneChanges) {
+    struct Action {
+        const char* name;
+        void (*press)(game::BaseButton&);
+    } actions[] = {
+        {"SwitchScene", [](game::BaseButton& b) { b.SwitchScene(kMenuScene); }},
+        {"LoadScene", [](game::BaseButton& b) { b.LoadScene(GameManager::kWalkthroughScene); }},
+        {"RestartScene", [](game::BaseButton& b) { b.RestartScene(); }},
+        {"BackToMenu", [](game::BaseButton& b) { b.BackToMenu(); }},
+    };
+    MakeButton()->SwitchScene(kMenuScene);
+    FinishSwitch();
+    for (const bool areaStart : {false, true}) {
+        for (const Action& a : actions) {
+            SCOPED_TRACE(std::string(a.name) + (areaStart ? " during an area start" : " during a switch"));
+            log.Clear();
+            if (areaStart) gm->SetAreaStarting(true);
+            else gm->SwitchScene(kLevelScene);
+            const int before = loads;
+            a.press(*MakeButton());
+            EXPECT_TRUE(log.Contains(std::string("BaseButton: ") + a.name + " ignored: "));
+            gm->SetAreaStarting(false);
+            FinishSwitch();
+            Frame(4);
+            EXPECT_EQ(loads, before + (areaStart ? 0 : 1)) << "only the running switch's scene came in";
+            EXPECT_EQ(Active(), areaStart ? kMenuScene : kLevelScene);
+            EXPECT_EQ(LoadedCount(GameManager::kWalkthroughScene), 0);
+            MakeButton()->SwitchScene(kMenuScene);
+            FinishSwitch();
+        }
+    }
+}
+
 TEST_F(ButtonSceneActionsTest, UnlockLevelSavesTwiceWhenNewAndOnceWhenKnown) {
     game::LevelSO level2;
     level2.id = "LEVEL_2";

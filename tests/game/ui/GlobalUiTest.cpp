@@ -9,6 +9,7 @@
 #include "engine/animation/AnimatorControllers.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
+#include "engine/core/SceneManager.h"
 #include "engine/support/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextColor.h"
@@ -119,6 +120,40 @@ TEST_F(GlobalUiTest, EachFadeRunsItsOwnCallbackOneSecondAfterItsStart) {
     EXPECT_EQ(plays, 1);
     EXPECT_EQ(ui->sceneTransAnim->currentStateName(), "Fade In");
     EXPECT_EQ(ui->sceneTransMessageText->text, "Memuat");
+}
+
+// A defeat's fade-out belongs to a routine of its arena: left between its two fades, the arena
+// takes the cover with it instead of leaving the next scenes dark.
+TEST_F(GlobalUiTest, ACoverHeldByASceneGoesWhenThatSceneIsLeft) {
+    for (const char* name : {"Arena", "Other"})
+        world().registry().Register(name, name[0] == 'A' ? 1 : 2, [](engine::Scene&) { engine::CreateObject("Root"); });
+    const auto* cover = ui->sceneTransAnim->gameObject().GetComponent<engine::CanvasGroup>();
+    auto load = [&](const char* name) {
+        const engine::SceneOp op = engine::SceneManager::LoadSceneAsync(name);
+        EXPECT_TRUE(RunUntil([&] { return op->isDone; }, 1.0f));
+        return engine::SceneManager::GetSceneByName(name);
+    };
+    auto unload = [&](const char* name) {
+        const engine::SceneOp op = engine::SceneManager::UnloadSceneAsync(name);
+        EXPECT_TRUE(RunUntil([&] { return op->isDone; }, 1.0f));
+        RunFor(0.6f);
+    };
+
+    ui->FadeInHeldBy(load("Arena"));
+    load("Other");
+    RunFor(0.6f);
+    ASSERT_NEAR(cover->alpha, 1.0f, 0.01f);
+    unload("Other");
+    EXPECT_NEAR(cover->alpha, 1.0f, 0.01f) << "another scene going leaves it";
+    unload("Arena");
+    EXPECT_NEAR(cover->alpha, 0.0f, 0.01f);
+    EXPECT_EQ(ui->sceneTransAnim->currentStateName(), "Fade Out");
+
+    // A later fade-in (an area start's, say) is no longer the arena's to take away.
+    ui->FadeInHeldBy(load("Arena"));
+    ui->FadeSceneTrans(true, nullptr);
+    unload("Arena");
+    EXPECT_NEAR(cover->alpha, 1.0f, 0.01f);
 }
 
 TEST_F(GlobalUiTest, TheMessageAutoTransitionRunsItsActionBetweenLongerHolds) {
