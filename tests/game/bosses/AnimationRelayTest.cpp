@@ -78,12 +78,32 @@ TEST_F(AnimationRelayTest, AnIdRaisesEveryExactMatchInOrderPastAFailingOne) {
     relay->InvokeAnimationEvent("Slam");  // an empty list does nothing
 }
 
+// Switches the number format to a decimal-comma locale for one test and back at its end.
+class DecimalCommaLocale {
+public:
+    DecimalCommaLocale() {
+        const char* previous = std::setlocale(LC_NUMERIC, nullptr);
+        restore_ = previous != nullptr ? previous : "C";
+        for (const char* name : {"de_DE.UTF-8", "id_ID.UTF-8", "fr_FR.UTF-8"}) {
+            if (std::setlocale(LC_NUMERIC, name) == nullptr) continue;
+            switched_ = std::string(std::localeconv()->decimal_point) == ",";
+            if (switched_) return;
+        }
+    }
+    ~DecimalCommaLocale() { std::setlocale(LC_NUMERIC, restore_.c_str()); }
+    DecimalCommaLocale(const DecimalCommaLocale&) = delete;
+    DecimalCommaLocale& operator=(const DecimalCommaLocale&) = delete;
+    bool switched() const { return switched_; }
+
+private:
+    std::string restore_;
+    bool switched_ = false;
+};
+
 TEST_F(AnimationRelayTest, ShakeTextsReadInvariantlyAndABadOneShakesNothing) {
     // The platform's locale must not turn "0.5" into 0 or 5 (a decimal-comma machine).
-    const char* previous = std::setlocale(LC_NUMERIC, nullptr);
-    const std::string restore = previous != nullptr ? previous : "C";
-    for (const char* name : {"de_DE.UTF-8", "id_ID.UTF-8", "fr_FR.UTF-8"})
-        if (std::setlocale(LC_NUMERIC, name) != nullptr) break;
+    const DecimalCommaLocale commaLocale;
+    ASSERT_TRUE(commaLocale.switched()) << "no decimal-comma locale is installed (tools/install-deps generates one)";
 
     const std::vector<std::pair<std::string, float>> good{{"0.5", 0.5f}, {" 2 ", 2.0f}, {"1e-1", 0.1f}, {"+3.25", 3.25f}};
     for (const auto& [text, value] : good) {
@@ -99,7 +119,6 @@ TEST_F(AnimationRelayTest, ShakeTextsReadInvariantlyAndABadOneShakesNothing) {
         EXPECT_TRUE(log.Contains("is not a number")) << bad;
     }
     EXPECT_TRUE(shaker->shakes.empty());
-    std::setlocale(LC_NUMERIC, restore.c_str());
 }
 
 TEST_F(AnimationRelayTest, ClipEventsReachTheRelayByNameAndABadShakeStopsNoLaterEvent) {
