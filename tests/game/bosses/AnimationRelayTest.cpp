@@ -16,6 +16,7 @@
 #include "game/bosses/BossSusterController.h"
 #include "game/bosses/BossSusterEvent.h"
 #include "game/core/ServiceHooks.h"
+#include "game/services/AudioManager.h"
 #include "game/services/CameraShaker.h"
 #include "support/WorldFixture.h"
 
@@ -50,6 +51,20 @@ protected:
         e.animationEventId = id;
         if (action) e.eventAction.AddSceneListener(std::move(action));
         return e;
+    }
+
+    // The positioned source on the model that Play3DSound uses.
+    engine::AudioSource* Give3DSource() {
+        auto* source = engine::CreateObject("Voice", model)->AddComponent<engine::AudioSource>();
+        source->spatialBlend = 1.0f;
+        relay->audioSource3D = source;
+        return source;
+    }
+    // The model plays the controller's entry state from now on.
+    void Animate(engine::AnimatorController controller) {
+        const std::string name = controller.name;
+        engine::AnimatorControllers::Register(std::move(controller));
+        model->AddComponent<engine::Animator>()->SetController(name);
     }
 
     FakeShaker* shaker = nullptr;
@@ -125,9 +140,7 @@ TEST_F(AnimationRelayTest, ClipEventsReachTheRelayByNameAndABadShakeStopsNoLater
     std::vector<std::string> raised;
     Entry("Land", [&] { raised.push_back("land"); });
     engine::AudioClips::Define("RelayThud", 0.5f);
-    auto* source3D = engine::CreateObject("Voice", model)->AddComponent<engine::AudioSource>();
-    source3D->spatialBlend = 1.0f;
-    relay->audioSource3D = source3D;
+    Give3DSource();
 
     engine::AnimatorController c("Relay Test", "Attack");
     c.AddState("Attack", "BossAttack", 1.0f)
@@ -137,8 +150,7 @@ TEST_F(AnimationRelayTest, ClipEventsReachTheRelayByNameAndABadShakeStopsNoLater
         .AddEvent(engine::ClipEvent(0.4f, "CamShake").WithFloat(1.5f))
         .AddEvent(engine::ClipEvent(0.5f, "Play3DSound").WithObject("RelayThud"))
         .AddEvent(engine::ClipEvent(0.9f, "DisableGO"));
-    engine::AnimatorControllers::Register(std::move(c));
-    model->AddComponent<engine::Animator>()->SetController("Relay Test");
+    Animate(std::move(c));
 
     RunFor(0.6f);
     EXPECT_EQ(raised, (std::vector<std::string>{"land"}));
@@ -152,6 +164,34 @@ TEST_F(AnimationRelayTest, ClipEventsReachTheRelayByNameAndABadShakeStopsNoLater
     relay->audioSource3D = nullptr;
     relay->Play3DSound(engine::AudioClips::Find("RelayThud"), 0.5f);  // nothing to play on: nothing
     EXPECT_EQ(engine::AudioLog::Current().Count("RelayThud"), 1);
+}
+
+TEST_F(AnimationRelayTest, AClipsPlaySoundSoundsOnceOnTheSharedSourceNotTheModelsOwn) {
+    engine::AudioClips::Define("RelayRoar", 1.0f);
+    relay->PlaySound(engine::AudioClips::Find("RelayRoar"));
+    EXPECT_TRUE(log.Contains("no audio service for a sound"));
+    EXPECT_EQ(engine::AudioLog::Current().Count("RelayRoar"), 0);
+
+    engine::GameObject* audioObject = engine::CreateObject("AudioManager");
+    auto* audio = audioObject->AddComponent<game::AudioManager>();
+    engine::AudioSource* shared = engine::CreateObject("SFX", audioObject)->AddComponent<engine::AudioSource>();
+    audio->audioSource = shared;
+    Give3DSource();
+    engine::AnimatorController c("Relay Sound Test", "Roar");
+    c.AddState("Roar", "BossRoar", 1.0f)
+        .AddEvent(engine::ClipEvent(0.1f, "PlaySound").WithObject("RelayRoar"))
+        .AddEvent(engine::ClipEvent(0.2f, "PlaySound").WithObject("RelayRoar"));
+    Animate(std::move(c));
+    RunFor(0.5f);
+
+    const std::vector<engine::AudioLogEntry> played = engine::AudioLog::Current().Entries();
+    ASSERT_EQ(played.size(), 2u);
+    for (const engine::AudioLogEntry& e : played) {
+        EXPECT_EQ(e.clip, "RelayRoar");
+        EXPECT_EQ(e.source, "SFX") << "the shared 2D source, never the model's 3D one";
+        EXPECT_FALSE(e.spatial);
+    }
+    EXPECT_EQ(shared->clip(), nullptr) << "a one-shot leaves the source's own clip alone";
 }
 
 class KnifeThrowTest : public testing_support::WorldFixture {
