@@ -80,6 +80,8 @@ protected:
 
 TEST_F(LeapTest, TheLeapArcsThroughAWallOntoTheTargetAndGivesTheBodyBack) {
     Use(BasicSkills::BOINK);
+    EXPECT_EQ(animator->currentStateName(), "Jump");
+    EXPECT_FLOAT_EQ(animator->lastFadeSeconds(), 0.1f);
     EXPECT_FALSE(controller->enabled()) << "the body is out of the world during the leap";
     RunFor(0.3f);
     EXPECT_GT(Position().y, target->transform().position().y + 1.5f) << "half way up the arc";
