@@ -16,6 +16,7 @@
 #include "game/bosses/BossSusterController.h"
 #include "game/bosses/BossSusterEvent.h"
 #include "game/core/ServiceHooks.h"
+#include "game/services/AudioManager.h"
 #include "game/services/CameraShaker.h"
 #include "support/WorldFixture.h"
 
@@ -52,6 +53,20 @@ protected:
         return e;
     }
 
+    // The positioned source on the model that Play3DSound uses.
+    engine::AudioSource* Give3DSource() {
+        auto* source = engine::CreateObject("Voice", model)->AddComponent<engine::AudioSource>();
+        source->spatialBlend = 1.0f;
+        relay->audioSource3D = source;
+        return source;
+    }
+    // The model plays the controller's entry state from now on.
+    void Animate(engine::AnimatorController controller) {
+        const std::string name = controller.name;
+        engine::AnimatorControllers::Register(std::move(controller));
+        model->AddComponent<engine::Animator>()->SetController(name);
+    }
+
     FakeShaker* shaker = nullptr;
     engine::GameObject* model = nullptr;
     AnimationEvent* relay = nullptr;
@@ -78,12 +93,32 @@ TEST_F(AnimationRelayTest, AnIdRaisesEveryExactMatchInOrderPastAFailingOne) {
     relay->InvokeAnimationEvent("Slam");  // an empty list does nothing
 }
 
+// Switches the number format to a decimal-comma locale for one test and back at its end.
+class DecimalCommaLocale {
+public:
+    DecimalCommaLocale() {
+        const char* previous = std::setlocale(LC_NUMERIC, nullptr);
+        restore_ = previous != nullptr ? previous : "C";
+        for (const char* name : {"de_DE.UTF-8", "id_ID.UTF-8", "fr_FR.UTF-8"}) {
+            if (std::setlocale(LC_NUMERIC, name) == nullptr) continue;
+            switched_ = std::string(std::localeconv()->decimal_point) == ",";
+            if (switched_) return;
+        }
+    }
+    ~DecimalCommaLocale() { std::setlocale(LC_NUMERIC, restore_.c_str()); }
+    DecimalCommaLocale(const DecimalCommaLocale&) = delete;
+    DecimalCommaLocale& operator=(const DecimalCommaLocale&) = delete;
+    bool switched() const { return switched_; }
+
+private:
+    std::string restore_;
+    bool switched_ = false;
+};
+
 TEST_F(AnimationRelayTest, ShakeTextsReadInvariantlyAndABadOneShakesNothing) {
     // The platform's locale must not turn "0.5" into 0 or 5 (a decimal-comma machine).
-    const char* previous = std::setlocale(LC_NUMERIC, nullptr);
-    const std::string restore = previous != nullptr ? previous : "C";
-    for (const char* name : {"de_DE.UTF-8", "id_ID.UTF-8", "fr_FR.UTF-8"})
-        if (std::setlocale(LC_NUMERIC, name) != nullptr) break;
+    const DecimalCommaLocale commaLocale;
+    ASSERT_TRUE(commaLocale.switched()) << "no decimal-comma locale is installed (tools/install-deps generates one)";
 
     const std::vector<std::pair<std::string, float>> good{{"0.5", 0.5f}, {" 2 ", 2.0f}, {"1e-1", 0.1f}, {"+3.25", 3.25f}};
     for (const auto& [text, value] : good) {
@@ -99,16 +134,13 @@ TEST_F(AnimationRelayTest, ShakeTextsReadInvariantlyAndABadOneShakesNothing) {
         EXPECT_TRUE(log.Contains("is not a number")) << bad;
     }
     EXPECT_TRUE(shaker->shakes.empty());
-    std::setlocale(LC_NUMERIC, restore.c_str());
 }
 
 TEST_F(AnimationRelayTest, ClipEventsReachTheRelayByNameAndABadShakeStopsNoLaterEvent) {
     std::vector<std::string> raised;
     Entry("Land", [&] { raised.push_back("land"); });
     engine::AudioClips::Define("RelayThud", 0.5f);
-    auto* source3D = engine::CreateObject("Voice", model)->AddComponent<engine::AudioSource>();
-    source3D->spatialBlend = 1.0f;
-    relay->audioSource3D = source3D;
+    Give3DSource();
 
     engine::AnimatorController c("Relay Test", "Attack");
     c.AddState("Attack", "BossAttack", 1.0f)
@@ -120,8 +152,7 @@ TEST_F(AnimationRelayTest, ClipEventsReachTheRelayByNameAndABadShakeStopsNoLater
         .AddEvent(engine::ClipEvent(0.52f, "Play3DSound").WithObject("RelayThud").WithFloat(0.25f))
         .AddEvent(engine::ClipEvent(0.54f, "Play3DSound").WithObject("RelayThud").WithFloat(0.0f))
         .AddEvent(engine::ClipEvent(0.9f, "DisableGO"));
-    engine::AnimatorControllers::Register(std::move(c));
-    model->AddComponent<engine::Animator>()->SetController("Relay Test");
+    Animate(std::move(c));
 
     RunFor(0.6f);
     EXPECT_EQ(raised, (std::vector<std::string>{"land"}));
@@ -138,6 +169,34 @@ TEST_F(AnimationRelayTest, ClipEventsReachTheRelayByNameAndABadShakeStopsNoLater
     relay->audioSource3D = nullptr;
     relay->Play3DSound(engine::AudioClips::Find("RelayThud"), 0.5f);  // nothing to play on: nothing
     EXPECT_EQ(engine::AudioLog::Current().Count("RelayThud"), 3);
+}
+
+TEST_F(AnimationRelayTest, AClipsPlaySoundSoundsOnceOnTheSharedSourceNotTheModelsOwn) {
+    engine::AudioClips::Define("RelayRoar", 1.0f);
+    relay->PlaySound(engine::AudioClips::Find("RelayRoar"));
+    EXPECT_TRUE(log.Contains("no audio service for a sound"));
+    EXPECT_EQ(engine::AudioLog::Current().Count("RelayRoar"), 0);
+
+    engine::GameObject* audioObject = engine::CreateObject("AudioManager");
+    auto* audio = audioObject->AddComponent<game::AudioManager>();
+    engine::AudioSource* shared = engine::CreateObject("SFX", audioObject)->AddComponent<engine::AudioSource>();
+    audio->audioSource = shared;
+    Give3DSource();
+    engine::AnimatorController c("Relay Sound Test", "Roar");
+    c.AddState("Roar", "BossRoar", 1.0f)
+        .AddEvent(engine::ClipEvent(0.1f, "PlaySound").WithObject("RelayRoar"))
+        .AddEvent(engine::ClipEvent(0.2f, "PlaySound").WithObject("RelayRoar"));
+    Animate(std::move(c));
+    RunFor(0.5f);
+
+    const std::vector<engine::AudioLogEntry> played = engine::AudioLog::Current().Entries();
+    ASSERT_EQ(played.size(), 2u);
+    for (const engine::AudioLogEntry& e : played) {
+        EXPECT_EQ(e.clip, "RelayRoar");
+        EXPECT_EQ(e.source, "SFX") << "the shared 2D source, never the model's 3D one";
+        EXPECT_FALSE(e.spatial);
+    }
+    EXPECT_EQ(shared->clip(), nullptr) << "a one-shot leaves the source's own clip alone";
 }
 
 class KnifeThrowTest : public testing_support::WorldFixture {

@@ -35,6 +35,47 @@ private:
     std::vector<engine::GameObject*> seen_;
 };
 
+TEST_F(GenderuwoEventsTest, TheFirstFrameLeavesTheGroundEffectsTheLandingAreaTheWaveAndTheMarkBehind) {
+    // A second model on the boss, its parts placed around it, waking now.
+    engine::GameObject* second = engine::CreateObject("SecondModel", bossObject);
+    second->SetActive(false);
+    auto* events = second->AddComponent<BossGenderuwoAnimationEvent>();
+    int n = 0;
+    const auto part = [&](const char* name) {
+        engine::GameObject* go = engine::CreateObject(name, second);
+        go->transform().localPosition = {static_cast<float>(++n), 1.0f, 2.0f};
+        return go;
+    };
+    const auto effect = [&](const char* name) { return part(name)->AddComponent<engine::ParticleEffect>(); };
+    events->rockBurstVfxLarge = effect("BurstLarge");
+    events->rockBurstVfxSmall = effect("BurstSmall");
+    events->jumpGroundWindVfx = effect("JumpWind");
+    events->stompShockWaveVfx = effect("StompWave");
+    events->targetJumpStompArea = part("LandingArea");
+    events->shockWaveAllAreaCol = part("ShockWaveArea");
+    events->markJumpAttackStomp2Hand = part("LandingMark");
+    events->fullBodyWindVfx = effect("BodyWind");  // an effect that moves with the boss
+    const std::vector<engine::GameObject*> leftBehind = {
+        &events->rockBurstVfxLarge->gameObject(), &events->rockBurstVfxSmall->gameObject(),
+        &events->jumpGroundWindVfx->gameObject(), &events->stompShockWaveVfx->gameObject(),
+        events->targetJumpStompArea.Get(),         events->shockWaveAllAreaCol.Get(),
+        events->markJumpAttackStomp2Hand.Get()};
+    std::vector<engine::Vec3> placed;
+    for (const engine::GameObject* go : leftBehind) placed.push_back(go->transform().position());
+
+    second->SetActive(true);
+    Frame();
+    EXPECT_EQ(events->playerTarget.Get(), player);
+    EXPECT_EQ(events->fullBodyWindVfx->transform().parent(), &second->transform());
+    bossObject->transform().SetPosition(bossObject->transform().position() + engine::Vec3{5.0f, 25.0f, 0.0f});
+    for (std::size_t i = 0; i < leftBehind.size(); ++i) {
+        SCOPED_TRACE(leftBehind[i]->name);
+        EXPECT_EQ(leftBehind[i]->transform().parent(), nullptr);
+        EXPECT_LT(engine::Distance(leftBehind[i]->transform().position(), placed[i]), 1e-4f)
+            << "where it stood, and the boss's moves do not carry it";
+    }
+}
+
 TEST_F(GenderuwoEventsTest, AStompRingStepsByWholeDegreesAndMixesCounterableRocks) {
     struct Case {
         int amount;

@@ -2,13 +2,17 @@
 // water bucket, the electric fly with its electrocution, the phases and the circling.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioLog.h"
 #include "engine/support/Random.h"
 #include "game/bosses/SiManisFixture.h"
 #include "game/player/skills/HookableTag.h"
+#include "game/services/AudioManager.h"
 #include "game/services/FacingBehaviours.h"
 
 namespace {
@@ -253,6 +257,72 @@ TEST_F(SiManisTest, ElectrocutionStunsThenHurtsOnceThenTheBossRisesAndFliesHomeO
         }
         ClearArena();
     }
+}
+
+TEST_F(SiManisTest, EachElectricObjectAppearsAboveItsPointAndFallsToTheGroundInAThirdOfASecond) {
+    BuildArena([](game::BossSiManisController& b) { b.attackMovesets = {}; });
+    Frame();  // the first circling wait, drawn before the phase's values came, ends here with a new draw
+    // The fly's distance and the count, then the first object's point in the 8 x 8 box and its yaw.
+    engine::Random::Script({0.5f, 0.5f, 0.75f, 0.5f, 0.25f, 0.25f});
+    boss->OnAttack();
+    ASSERT_TRUE(RunUntil([&] { return sparks->transform().childCount() == 1; }, 1.0f));
+    const engine::Transform& spark = *sparks->transform().GetChild(0);
+    EXPECT_NEAR(spark.eulerAngles().y, 90.0f, 1e-3f);
+    // From 10 above the ground (its first step already taken) to the ground, steadily, over 18 frames.
+    for (int frame = 1; frame <= 20; ++frame) {
+        const engine::Vec3 at = spark.position();
+        EXPECT_NEAR(at.x, 2.0f, 1e-4f) << "frame " << frame;
+        EXPECT_NEAR(at.z, -2.0f, 1e-4f) << "frame " << frame;
+        EXPECT_NEAR(at.y, std::max(10.0f - 10.0f * static_cast<float>(frame) / 18.0f, 0.0f), 1e-3f) << "frame " << frame;
+        Frame();
+    }
+}
+
+// Counts the switch-ons of an effect object, a restart included.
+class Activations : public engine::Component {
+public:
+    int count = 0;
+    void OnActivated() override { ++count; }
+};
+
+TEST_F(SiManisTest, TheTideClipsSplashesRestartEachHandsEffectWithAnEffortVoiceOfTheBoss) {
+    engine::AudioClips::Define("SiManisEffort", 0.5f);
+    engine::GameObject* audioObject = engine::CreateObject("AudioManager");
+    audioObject->AddComponent<game::AudioManager>()->audioSource =
+        engine::CreateObject("SFX", audioObject)->AddComponent<engine::AudioSource>();
+    engine::GameObject* right = engine::CreateObject("RightSplash");
+    engine::GameObject* left = engine::CreateObject("LeftSplash");
+    BuildArena([&](game::BossSiManisController& b) {
+        b.rightRaiseWaterTideVfx = right;
+        b.leftRaiseWaterTideVfx = left;
+        b.effortVoiceSfxs = {engine::AudioClips::Find("SiManisEffort")};
+    });
+    auto* rightOn = right->AddComponent<Activations>();
+    auto* leftOn = left->AddComponent<Activations>();
+    const int before = rightOn->count;
+
+    engine::AnimatorController c("Si Manis Splash Test", game::BossSiManisController::kWaterTideState);
+    c.AddState(game::BossSiManisController::kWaterTideState, "tide", 1.0f)
+        .AddEvent(engine::ClipEvent(0.2f, "RaiseWaterTide1"))
+        .AddEvent(engine::ClipEvent(0.6f, "RaiseWaterTide2"));
+    engine::AnimatorControllers::Register(std::move(c));
+    animator->SetController("Si Manis Splash Test");
+    RunFor(0.3f);
+    EXPECT_EQ(rightOn->count, before + 1) << "the right hand's splash, although it was already on";
+    EXPECT_EQ(leftOn->count, before);
+    RunFor(0.4f);
+    EXPECT_EQ(leftOn->count, before + 1);
+    EXPECT_EQ(rightOn->count, before + 1);
+    EXPECT_TRUE(right->activeSelf());
+    EXPECT_TRUE(left->activeSelf());
+
+    const std::vector<engine::AudioLogEntry> voices = engine::AudioLog::Current().Entries();
+    ASSERT_EQ(voices.size(), 2u);
+    for (const engine::AudioLogEntry& v : voices) {
+        EXPECT_EQ(v.clip, "SiManisEffort");
+        EXPECT_EQ(v.source, "SiManis") << "on the boss's own source";
+    }
+    EXPECT_EQ(ActivePlatforms(), 0) << "the splashes start no tide";
 }
 
 TEST_F(SiManisTest, AnElectricObjectTouchingABossNotHookedInTheElectricFlyDoesNothing) {

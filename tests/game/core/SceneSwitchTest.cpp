@@ -103,6 +103,25 @@ TEST_F(SceneSwitchTest, UnknownSceneKeepsTheCurrentOneAndHidesTheLoadingScreen) 
     EXPECT_EQ(Active(), kLevelScene);
 }
 
+TEST_F(SceneSwitchTest, ATargetThatCannotBeMadeActiveStillEndsTheSwitchAndIsRecorded) {
+    gm->SwitchScene(kMenuScene);
+    FinishSwitch();
+    bool ran = false;
+    gm->SwitchScene(kLevelScene, [&] { ran = true; });
+    ASSERT_TRUE(RunUntil([&] { return gm->unloadSceneAsyncOperationSwitchScene != nullptr; }, 1.0f));
+    // The level goes again during the switch's last second, so there is nothing to make active.
+    gm->UnloadSceneAsync(kLevelScene);
+    FinishSwitch();
+    EXPECT_EQ(LoadedCount(kLevelScene), 0);
+    EXPECT_TRUE(log.Contains("scene \"SCENE Level 1\" could not be made the active scene"));
+    EXPECT_TRUE(ran) << "the callback still runs";
+    EXPECT_EQ(gm->currentActiveScene, kLevelScene) << "the name is recorded all the same";
+    EXPECT_FALSE(screens->loadingVisible);
+    EXPECT_EQ(gm->loadSceneAsyncOperationSwitchScene, nullptr);
+    EXPECT_EQ(gm->unloadSceneAsyncOperationSwitchScene, nullptr);
+    EXPECT_FALSE(gm->IsSwitchingScene());
+}
+
 TEST_F(SceneSwitchTest, ASwitchAskedForWhileOneRunsWaitsAndTheLatestWins) {
     std::vector<std::string> callbacks;
     gm->SwitchScene(kMenuScene, [&] { callbacks.push_back("menu"); });

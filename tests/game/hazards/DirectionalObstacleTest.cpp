@@ -97,6 +97,33 @@ TEST_F(DirectionalObstacleTest, APhaseWindowIsTakenAtFineFramesAndJumpedOverAtCo
     }
 }
 
+TEST_F(DirectionalObstacleTest, TheFirstPhaseRunsFromTheStartWhateverItsTimeAndAgainInItsWindow) {
+    // Phase 0's window is late in the run (3 s left); phase 1 takes over at 7 s left.
+    waves->obstaclePahses = {{{pointA}, {}, 3.0f, 1.0f}, {{pointB}, WaveTemplate("Log"), 7.0f, 0.5f}};
+    const auto spawnedSince = [this](std::size_t first) {
+        std::vector<std::string> from;
+        const std::vector<Wave*> spawned = Spawned();
+        for (std::size_t i = first; i < spawned.size(); ++i)
+            from.push_back(spawned[i]->from + (spawned[i]->transform().position().x == 0.0f ? " at A" : " at B"));
+        return from;
+    };
+    StepFor(2.5f, 0.02f);
+    EXPECT_EQ(spawnedSince(0), (std::vector<std::string>{"Rock at A", "Rock at A"}));
+    EXPECT_FLOAT_EQ(waves->spawnDelay, 1.0f);
+
+    StepFor(1.5f, 0.02f);  // 6 s left: phase 1
+    std::size_t seen = Spawned().size();
+    StepFor(2.0f, 0.02f);
+    std::vector<std::string> second = spawnedSince(seen);
+    ASSERT_FALSE(second.empty());
+    for (const std::string& w : second) EXPECT_EQ(w, "Log at B");
+
+    StepFor(1.5f, 0.02f);  // 2.5 s left: back in phase 0
+    seen = Spawned().size();
+    StepFor(2.0f, 0.02f);
+    EXPECT_EQ(spawnedSince(seen), (std::vector<std::string>{"Rock at A", "Rock at A"}));
+}
+
 TEST_F(DirectionalObstacleTest, AtTheEndEveryObstacleGoesAndAPendingSpawnNeverComes) {
     const engine::Ref<engine::GameObject> spawnedParent = parent;
     StepFor(9.9f, 0.02f);

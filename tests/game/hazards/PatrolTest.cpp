@@ -2,6 +2,8 @@
 // for good, and patrols that cannot move.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -104,6 +106,44 @@ TEST_F(PatrolTest, TheMoverWaitsItsStartDelayThenSlidesAtItsSpeedAndThePointsAre
     RunFor(2.1f);
     EXPECT_EQ(m->currentIndex, 1) << "reached point 0 at 2 s, now heading for point 1";
     EXPECT_GT(At().x, 10.0f);
+}
+
+TEST_F(PatrolTest, EachLegRunsAtTheSpeedDrawnForItFromUnequalBounds) {
+    DirectedMoveController* m = MakeMover(2);
+    m->randomMovementSpeed = {2.0f, 8.0f};
+    m->patrolPoints[1]->transform().SetPosition({10.0f, 0.0f, 10.0f});  // the second leg runs along +z
+    engine::Random::Script({0.0f, 1.0f});  // the slowest, then the fastest
+    ASSERT_TRUE(RunUntil([m] { return m->canMove; }, 0.1f));
+    EXPECT_FLOAT_EQ(m->finalMovementSpeed, 2.0f);
+    RunFor(1.0f);
+    EXPECT_NEAR(At().x, 2.0f, 0.1f);
+    ASSERT_TRUE(RunUntil([m] { return m->currentIndex == 1; }, 5.0f)) << "10 units at 2 a second";
+    EXPECT_FLOAT_EQ(m->finalMovementSpeed, 8.0f);
+    RunFor(1.0f);
+    EXPECT_NEAR(At().z, 8.0f, 0.2f);
+    EXPECT_NEAR(At().x, 10.0f, 1e-3f);
+}
+
+TEST_F(PatrolTest, EachLegTurnsTheMoverToItsPointInAFifthOfASecond) {
+    const auto yaw = [this] {
+        const Vec3 f = mover->transform().forward();
+        return glm::degrees(std::atan2(f.x, f.z));
+    };
+    for (const MovementType type : {MovementType::TRANSLATE, MovementType::JUMP}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        DirectedMoveController* m = MakeMover(2, type);
+        m->lookAtTarget = true;
+        m->jumpPower = 1.0f;
+        m->patrolPoints[0]->transform().SetPosition({10.0f, 0.0f, 0.0f});  // a quarter turn from facing +z
+        ASSERT_TRUE(RunUntil([m] { return m->canMove; }, 0.1f));  // the leg's first frame has run
+        // A steady turn over 12 frames of 1/60 s.
+        for (int frame = 1; frame <= 14; ++frame) {
+            EXPECT_NEAR(yaw(), std::min(7.5f * static_cast<float>(frame), 90.0f), 0.01f) << "frame " << frame;
+            Frame();
+        }
+        engine::Destroy(mover);
+        Frame();
+    }
 }
 
 TEST_F(PatrolTest, StopMovementEarlyOrInAJumpPauseEndsThePatrolAndLeavesOtherTweensAlone) {

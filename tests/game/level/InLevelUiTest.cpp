@@ -1,11 +1,12 @@
 // The in-level canvas: messages, the vignette flash at any frame rate, the HUD's icon and
-// lives button, and the finish screen's counts and way home.
+// lives and walkthrough buttons, and the finish screen's counts and way home.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
 #include "engine/core/Objects.h"
+#include "engine/core/SceneManager.h"
 #include "engine/localization/Localization.h"
 #include "engine/support/Time.h"
 #include "game/core/ServiceHooks.h"
@@ -131,6 +132,21 @@ TEST_F(InLevelUiTest, TheLivesButtonOpensTheRefillWindowWhenThereIsOne) {
     ui->rechargeLifeUI = window;
     hud.OpenRechargeLifeUI();
     EXPECT_TRUE(window->activeSelf());
+}
+
+TEST_F(InLevelUiTest, TheWalkthroughButtonOpensTheCurrentCheckpointsWalkthroughOverTheLevel) {
+    gm->SwitchScene(level_testing::kCanvasLevelScene);
+    ASSERT_TRUE(RunUntil([this] { return !gm->IsSwitchingScene(); }, 5.0f));
+    gm->currentCpSo = &checkpoint1;
+    const int loadingShows = screens->loadingShows;
+
+    sceneCanvas.walkthroughButton->Click();
+    ASSERT_TRUE(RunUntil([this] { return LoadedCount(game::GameManager::kWalkthroughScene) == 1; }, 2.0f));
+    EXPECT_EQ(gm->currentCpSo, &checkpoint1) << "the walkthrough of the checkpoint the player is at";
+    EXPECT_EQ(gm->currentActiveScene, level_testing::kCanvasLevelScene);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), level_testing::kCanvasLevelScene);
+    EXPECT_EQ(LoadedCount(level_testing::kCanvasLevelScene), 1) << "the level stays under it";
+    EXPECT_EQ(screens->loadingShows, loadingShows) << "an overlay, not a switch";
 }
 
 class FakeTally : public engine::Component, public game::LevelTreasureTally {

@@ -192,8 +192,7 @@ private:
         level.run->levelSo = &runLevelSo;
 
         level.canvas = BuildLevelCanvas();
-        engine::GameObject* button = Child("ButtonWalkthrough", &level.canvas.manager->gameplayUIHUD->gameObject());
-        level.walkthroughAnim = button->AddComponent<engine::Animator>();
+        level.walkthroughAnim = level.canvas.walkthroughButton->gameObject().AddComponent<engine::Animator>();
         level.walkthroughAnim->SetEnabled(false);
         level.canvas.manager->gameplayUIHUD->walkthroughAnim = level.walkthroughAnim;
 

@@ -135,6 +135,47 @@ TEST_F(LevelRunTest, TheWalkthroughReminderOverTheDeathCountAndTheDialogueFlag) 
     }
 }
 
+TEST_F(LevelRunTest, TheReminderDialogueComesOnceATripWhileTheButtonAnimatesAtEveryTenthDeath) {
+    layout.reminderDialogue = true;
+    game::DialogueMatrix line;
+    line.message = "Butuh bantuan? Coba lihat walkthrough.";
+    reminderRecord.dialogueMatrices = {line};
+    const auto dieForTheTenthTime = [this] {
+        gm->totalDeathThisCp = 9;
+        const game::GameplayManager* before = level.run;
+        level.health->Kill("Kamu tertusuk duri");
+        ASSERT_TRUE(RunUntil([&] { return level.run != before; }, 5.0f)) << "the death reloads the level";
+        Frame(2);
+        ASSERT_EQ(gm->totalDeathThisCp, 10);
+    };
+    const auto reminded = [this] { return level.reminder->gameObject().activeSelf(); };
+    const auto closeDialogue = [this] {
+        level.canvas.dialogueContinue->Click();
+        level.canvas.dialogueContinue->Click();
+    };
+
+    // Each trip from the menu may show it once.
+    for (int trip = 1; trip <= 2; ++trip) {
+        SCOPED_TRACE(trip);
+        gm->GoToMenu();
+        ASSERT_TRUE(RunUntil([this] { return !gm->IsSwitchingScene(); }, 5.0f));
+        gm->currentAreaIndex = 0;
+        EnterLevel();
+        dieForTheTenthTime();
+        EXPECT_TRUE(reminded());
+        EXPECT_TRUE(level.walkthroughAnim->enabled());
+        closeDialogue();
+        ASSERT_FALSE(level.hub->freezePlayer);
+
+        // A new checkpoint starts the count again; its own tenth death only animates the button.
+        TouchCheckpoint(1);
+        ASSERT_EQ(gm->totalDeathThisCp, 0);
+        dieForTheTenthTime();
+        EXPECT_FALSE(reminded()) << "once a trip";
+        EXPECT_TRUE(level.walkthroughAnim->enabled());
+    }
+}
+
 TEST_F(LevelRunTest, AreaGroupsFollowTheListsAndSkipIndicesThatAreNoArea) {
     EnterLevel();
     game::GameplayManager& run = *level.run;

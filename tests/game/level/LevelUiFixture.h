@@ -1,7 +1,7 @@
 #pragma once
 // A started GameManager and the in-level canvas of a gameplay scene, built the way level
 // scenes build it: message and death panels, vignette, a hidden pause panel with its
-// buttons, the HUD, a hidden finish screen and a hidden dialogue panel.
+// buttons, the HUD with its walkthrough button, a hidden finish screen and a hidden dialogue panel.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -44,6 +44,7 @@ struct LevelCanvas {
     engine::GameObject* vignette = nullptr;
     engine::GameObject* finishPanel = nullptr;
     engine::Button* finishButton = nullptr;
+    engine::Button* walkthroughButton = nullptr;
     engine::GameObject* dialoguePanel = nullptr;
     game::DialogueCanvas* dialogueCanvas = nullptr;
     engine::Button* dialogueContinue = nullptr;
@@ -108,6 +109,9 @@ inline LevelCanvas BuildLevelCanvas() {
     auto* hudComponent = hud->AddComponent<game::GameplayUIHUD>();
     hudComponent->charIcon = engine::CreateObject("CharIcon", hud)->AddComponent<engine::Image>();
     hudComponent->desktopCharIcon = engine::CreateObject("DesktopCharIcon", hud)->AddComponent<engine::Image>();
+    c.walkthroughButton = MakeButton("ButtonWalkthrough", hud);
+    c.walkthroughButton->onClick.AddSceneListener(
+        engine::WeakCallback(c.manager, &game::GameplayUIManager::OnWalkthroughBtn));
     c.manager->gameplayUIHUD = hudComponent;
 
     // The dialogue panel starts hidden; its continue button is bound in the scene.

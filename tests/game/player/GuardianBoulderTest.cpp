@@ -19,6 +19,7 @@ class GuardianBoulderTest : public player_testing::ButtonSkillsFixture {};
 
 TEST_F(GuardianBoulderTest, AHitWithinTheArmourDoesNothingAndRightAfterItKills) {
     Use(BasicSkills::GUARDIAN_BOULDER);
+    EXPECT_EQ(animator->currentStateName(), "Guardian Boulder");
     EXPECT_TRUE(rockArmor->activeSelf());
     EXPECT_FALSE(movement->enabled()) << "the player stands still inside the armour";
     RunFor(0.4f);

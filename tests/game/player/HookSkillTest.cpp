@@ -64,6 +64,27 @@ TEST_F(HookSkillTest, AnEmptyThrowWindsUpFliesTenUnitsAtSpeedTwentyAndComesBack)
     EXPECT_TRUE(skillStickUi->activeSelf());
 }
 
+TEST_F(HookSkillTest, EachHookPlaysItsThrowPullAndFinishStatesOnThePlayer) {
+    struct Case {
+        BasicSkills skill;
+        game::BaseHookSkill* hookSkill;
+    };
+    for (const Case c : {Case{BasicSkills::FLESH_HOOK, hook}, Case{BasicSkills::GRAPPLING_HOOK, grapple}}) {
+        SCOPED_TRACE(static_cast<int>(c.skill));
+        Use(c.skill);
+        Throw();
+        EXPECT_EQ(animator->currentStateName(), "Start Hook");
+        EXPECT_FLOAT_EQ(animator->lastFadeSeconds(), 0.1f);
+        ASSERT_TRUE(RunUntil([&] { return c.hookSkill->isPullingHook; }, 2.0f));
+        EXPECT_EQ(animator->currentStateName(), "Pull Hook");
+        EXPECT_FLOAT_EQ(animator->lastFadeSeconds(), 0.1f);
+        ASSERT_TRUE(RunUntil([&] { return !c.hookSkill->IsThrowing(); }, 2.0f));
+        EXPECT_EQ(animator->currentStateName(), "Finish Hook");
+        EXPECT_FLOAT_EQ(animator->lastFadeSeconds(), 0.05f);
+        RunFor(5.0f);  // past the cooldown
+    }
+}
+
 TEST_F(HookSkillTest, AReleaseOverTheCancelAreaThrowsNothingAndTheNextReleaseThrows) {
     Use(BasicSkills::FLESH_HOOK);
     stickSkill->IsHoveringCancel(true);

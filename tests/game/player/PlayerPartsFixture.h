@@ -89,6 +89,9 @@ protected:
         c.AddParameter(engine::AnimatorParameter::Bool("Idle"));
         c.AddState("Idle", "idle", 1.0f, true);
         for (int i = 1; i <= 3; ++i) c.AddState("dead " + std::to_string(i), "dead" + std::to_string(i), 2.0f);
+        // The states the skills play.
+        for (const char* state : {"Guardian Boulder", "Jump", "Start Hook", "Pull Hook", "Finish Hook"})
+            c.AddState(state, state, 1.0f);
         modelController = engine::AnimatorControllers::Register(std::move(c));
         MakeServices();
         engine::GameObject* audioObject = engine::CreateObject("AudioManager");

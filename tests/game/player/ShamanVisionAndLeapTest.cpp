@@ -4,6 +4,7 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/tween/TweenSystem.h"
 #include "game/player/ButtonSkillsFixture.h"
 #include "game/player/skills/UnseenRevealable.h"
 
@@ -79,6 +80,8 @@ protected:
 
 TEST_F(LeapTest, TheLeapArcsThroughAWallOntoTheTargetAndGivesTheBodyBack) {
     Use(BasicSkills::BOINK);
+    EXPECT_EQ(animator->currentStateName(), "Jump");
+    EXPECT_FLOAT_EQ(animator->lastFadeSeconds(), 0.1f);
     EXPECT_FALSE(controller->enabled()) << "the body is out of the world during the leap";
     RunFor(0.3f);
     EXPECT_GT(Position().y, target->transform().position().y + 1.5f) << "half way up the arc";
@@ -90,17 +93,24 @@ TEST_F(LeapTest, TheLeapArcsThroughAWallOntoTheTargetAndGivesTheBodyBack) {
 }
 
 TEST_F(LeapTest, APlayerDestroyedMidLeapOrALeapWithoutTargetBreaksNothing) {
+    engine::TweenSystem& tweens = engine::TweenSystem::Of(world());
+    const std::size_t before = tweens.ActiveCount();
     leap->leapTargetPoint = nullptr;
     Use(BasicSkills::BOINK);
     EXPECT_TRUE(controller->enabled());
+    EXPECT_EQ(tweens.ActiveCount(), before) << "no leap starts";
     EXPECT_TRUE(log.Contains("no leap target"));
 
     leap->leapTargetPoint = target;
     Use(BasicSkills::BOINK);
     RunFor(0.2f);
+    ASSERT_EQ(tweens.ActiveCount(), before + 1) << "the leap is under way";
+    log.Clear();
     engine::Destroy(player);
-    RunFor(1.0f);
-    EXPECT_FALSE(log.Contains("exception"));
+    Frame(2);
+    EXPECT_EQ(tweens.ActiveCount(), before) << "the leap ended with the player it moved";
+    RunFor(1.0f);  // past the leap's end: no landing runs on what was destroyed
+    EXPECT_FALSE(log.Contains("exception in"));
 }
 
 }  // namespace

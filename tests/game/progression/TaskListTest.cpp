@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioLog.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/localization/LocalizedText.h"
 #include "engine/save/SaveFileRecords.h"
 #include "engine/ui/Image.h"
@@ -21,6 +24,7 @@
 #include "game/progression/ProgressionFixture.h"
 #include "game/progression/TaskManager.h"
 #include "game/progression/TaskObjUI.h"
+#include "game/services/AudioManager.h"
 
 namespace {
 
@@ -511,6 +515,29 @@ TEST_F(TaskListTest, AClaimPaysOnceSavesAndRedrawsTheFrontPageOrTheRowsOnScreen)
         engine::DestroyImmediate(panel);
         if (page != nullptr) engine::DestroyImmediate(&page->gameObject());
     }
+}
+
+TEST_F(TaskListTest, OnlyAClaimThatPaysSoundsItsClaimOnceOnTheSharedSource) {
+    engine::GameObject* audioObject = engine::CreateObject("AudioManager");
+    audioObject->AddComponent<game::AudioManager>()->audioSource =
+        engine::CreateObject("SFX", audioObject)->AddComponent<engine::AudioSource>();
+    StartTasks({Template("A", TaskType::GET_DEATH, true, Growth{.baseRequirement = 1}),
+                Template("B", TaskType::BEAT_LEVEL)});
+    engine::GameObject* panel = BuildPanel(2);
+    for (int n = 1; n <= 2; ++n) Row(panel, n)->collectRewardSfx = engine::AudioClips::Define("TaskClaim", 1.0f);
+    panel->SetActive(true);
+    Frame();
+    ASSERT_EQ(CurrentIds(), (std::vector<std::string>{"B", "A"})) << "each to the front";
+
+    ASSERT_TRUE(Claim(panel, 1));
+    EXPECT_TRUE(PopupShown()) << "not done yet";
+    EXPECT_EQ(engine::AudioLog::Current().Count("TaskClaim"), 0);
+
+    Raise(TaskType::GET_DEATH);
+    ASSERT_TRUE(Claim(panel, 2));
+    const std::vector<engine::AudioLogEntry> played = engine::AudioLog::Current().Entries();
+    ASSERT_EQ(engine::AudioLog::Current().Count("TaskClaim"), 1);
+    EXPECT_EQ(played.back().source, "SFX");
 }
 
 TEST_F(TaskListTest, RowsWithoutATaskHideTheirContentsAndShowThemWhenOneComes) {

@@ -203,6 +203,24 @@ TEST_F(WalkthroughTest, AnUnlockedVideoWithNoLinkOrAnotherKindOfLinkOpensNothing
     }
 }
 
+TEST_F(WalkthroughTest, WithNoAdvertisementReadyAPressCountsAndUnlocksNothing) {
+    gm->walkthroughAdsProgresses["CP_1"] = 2;
+    engine::GameObject* root = Open(&checkpoint1);
+    Frame();
+    ASSERT_TRUE(Press(root, "AdsWalkthrough"));
+    FinishAd(kWalkthroughUnit);  // a reward of a show that never happened
+    EXPECT_TRUE(ads->shows.empty());
+    EXPECT_EQ(gm->CheckProgressWatchAdsWalkthrough(&checkpoint1), 2);
+    EXPECT_TRUE(gm->unlockedWalkthroughCpId.empty());
+    EXPECT_EQ(TextUnder(root, "AdsWatched"), "Iklan ditonton sebanyak: 2X");
+    EXPECT_TRUE(Shown(root, "BuyBasic"));
+
+    // The press left nothing pending: the next advertisement counts once.
+    WatchAd(root);
+    EXPECT_EQ(gm->CheckProgressWatchAdsWalkthrough(&checkpoint1), 3);
+    EXPECT_EQ(gm->unlockedWalkthroughCpId, game::IdList{"CP_1"});
+}
+
 TEST_F(WalkthroughTest, AnAdvertisementThatEndsAfterTheScreenIsGoneStillCountsAndUnlocks) {
     gm->walkthroughAdsProgresses["CP_1"] = 2;
     engine::GameObject* root = Open(&checkpoint1);

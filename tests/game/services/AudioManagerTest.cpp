@@ -110,6 +110,29 @@ TEST_F(AudioManagerTest, ChangeMusicRemembersThePreviousTrackAndSkipsTheOneThatP
     EXPECT_EQ(manager->currentMusic, menuMusic);  // the first frame's track, not followed
 }
 
+TEST_F(AudioManagerTest, NoClipWhileMusicPlaysSilencesItRemembersItAndFadesOverTheSilence) {
+    RunFor(2.0f);
+    manager->ChangeMusic(nullptr, 1.0f);
+    EXPECT_EQ(music->clip(), nullptr);
+    EXPECT_FALSE(music->isPlaying()) << "nothing sounds";
+    EXPECT_EQ(manager->previousMusic, menuMusic);
+    EXPECT_LT(music->volume(), 0.01f);
+    EXPECT_EQ(manager->RunningFades(), 1);
+    RunFor(2.5f);
+    EXPECT_NEAR(music->volume(), 0.5f, 0.02f) << "the fade rises over the silence";
+    EXPECT_FALSE(music->isPlaying());
+
+    // The remembered track comes back from its start, faded in to full volume.
+    FramesUntilFadesEnd();
+    manager->PlayPreviousMusic();
+    EXPECT_EQ(music->clip(), menuMusic);
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_LT(music->time(), 0.05f);
+    FramesUntilFadesEnd();
+    EXPECT_EQ(music->volume(), 1.0f);
+    EXPECT_EQ(manager->previousMusic, nullptr);
+}
+
 TEST_F(AudioManagerTest, FadeInRisesByAFifthPerSecondOfFadeTime) {
     struct Case {
         float target, fadeTime;

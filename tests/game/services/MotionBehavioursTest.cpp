@@ -3,6 +3,7 @@
 
 #include "engine/core/Objects.h"
 #include "engine/support/Time.h"
+#include "engine/tween/Tween.h"
 #include "game/services/ActivateGODelay.h"
 #include "game/services/ConstantMotion.h"
 #include "game/services/FloatingObject.h"
@@ -112,12 +113,19 @@ TEST_F(MotionBehavioursTest, AFloatingObjectRisesLinearlyAndSinksEasingInBetween
     RunFor(1.0f);
     EXPECT_NEAR(height(), 3.0f, 0.03f) << "and up again, without end";
 
-    // Switching it off and on does not start a second loop.
+    // Switched off and on halfway down, it keeps the one loop's timing: a second loop started
+    // there would take a whole leg from the middle and pull the object off that timing.
+    RunFor(0.5f);
+    EXPECT_NEAR(height(), 3.0f - 1.5f * 0.29f, 0.05f);
     floater->gameObject().SetActive(false);
     floater->gameObject().SetActive(true);
-    RunFor(3.0f);
-    EXPECT_GE(height(), 1.5f - 0.03f);
-    EXPECT_LE(height(), 3.0f + 0.03f);
+    RunFor(0.5f);
+    EXPECT_NEAR(height(), 1.5f, 0.03f);
+    RunFor(0.5f);
+    EXPECT_NEAR(height(), 2.25f, 0.03f);
+    RunFor(0.5f);
+    EXPECT_NEAR(height(), 3.0f, 0.03f);
+    EXPECT_EQ(engine::Tween::KillTweensOf(floater->gameObject()), 1) << "one leg under way, no more";
 }
 
 TEST_F(MotionBehavioursTest, ALeverTurnsToItsTargetAndBackToWhereItStoodAtItsFirstFrame) {

@@ -4,8 +4,10 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -355,6 +357,13 @@ protected:
     engine::Button* MakeButton(const char* name) {
         return engine::CreateObject(name)->AddComponent<engine::Button>();
     }
+    LanguageSetting* MakeLanguagePanel(FakeTabGroup* tabs) {
+        auto* language = engine::CreateObject("Language Panel")->AddComponent<LanguageSetting>();
+        language->indButton = MakeButton("Indonesia");
+        language->engButton = MakeButton("English");
+        language->tabGroupBtn = tabs;
+        return language;
+    }
 };
 
 TEST_F(SettingPanelTest, VolumeSlidersDriveTheMixerAtOnceAndAreWrittenWhenThePanelCloses) {
@@ -399,11 +408,8 @@ TEST_F(SettingPanelTest, ChoiceButtonsReachTheServiceAndTheMarkFollowsTheCurrent
     graphic->highBtn = MakeButton("High");
     graphic->tabGroupBtn = tabs;
 
-    engine::GameObject* languageObject = engine::CreateObject("Language Panel");
-    auto* language = languageObject->AddComponent<LanguageSetting>();
-    language->indButton = MakeButton("Indonesia");
-    language->engButton = MakeButton("English");
-    language->tabGroupBtn = tabs;
+    LanguageSetting* language = MakeLanguagePanel(tabs);
+    engine::GameObject* languageObject = &language->gameObject();
 
     engine::GameObject* controlObject = engine::CreateObject("Control Panel");
     auto* control = controlObject->AddComponent<MobileControllerSetting>();
@@ -424,7 +430,7 @@ TEST_F(SettingPanelTest, ChoiceButtonsReachTheServiceAndTheMarkFollowsTheCurrent
     EXPECT_EQ(tabs->selected, graphic->highBtn.Get());
 
     language->indButton->Click();
-    reopen(languageObject);  // before the locale switches, the mark already follows the choice
+    reopen(languageObject);
     EXPECT_EQ(tabs->selected, language->indButton.Get());
     Frame();
     EXPECT_EQ(loc->selectedLocale().code, "id");
@@ -443,6 +449,43 @@ TEST_F(SettingPanelTest, ChoiceButtonsReachTheServiceAndTheMarkFollowsTheCurrent
     low->Click();
     EXPECT_EQ(s->GraphicSettingType(), GRAPHIC_SETTING_TYPE::HIGH);
     EXPECT_EQ(low->onClick.ListenerCount(), 0u);
+}
+
+// Runs a step of the test inside the first frame, after the first-frame steps of the others.
+class OnFirstTick : public engine::Component {
+public:
+    std::function<void()> step;
+    void Tick() override {
+        if (step) std::exchange(step, nullptr)();
+    }
+};
+
+TEST_F(SettingPanelTest, TheLanguageMarkFollowsAChoiceMadeWhileTheTablesStillLoad) {
+    // The tables finish loading only at the end of the first frame, so a choice made in that
+    // frame waits for them: the panel opened meanwhile must already mark the choice.
+    SettingManager* s = MakeService();
+    auto* tabs = engine::CreateObject("Tabs")->AddComponent<FakeTabGroup>();
+    LanguageSetting* language = MakeLanguagePanel(tabs);
+    engine::GameObject* languageObject = &language->gameObject();
+
+    std::string localeWhenMarked;
+    engine::Button* markedWhileLoading = nullptr;
+    engine::CreateObject("Player")->AddComponent<OnFirstTick>()->step = [&] {
+        language->indButton->Click();
+        languageObject->SetActive(false);
+        languageObject->SetActive(true);
+        markedWhileLoading = tabs->selected;
+        localeWhenMarked = loc->selectedLocale().code;
+    };
+    Frame();
+    ASSERT_EQ(localeWhenMarked, "en") << "the choice was made before the locale switched";
+    EXPECT_EQ(markedWhileLoading, language->indButton.Get());
+    EXPECT_EQ(s->currentLanguageIndex, 1);
+    EXPECT_FALSE(store().KeyExists("LANGUAGE_SETTING")) << "written only once the locale is selected";
+
+    Frame(2);
+    EXPECT_EQ(loc->selectedLocale().code, "id") << "the saved language's own load does not undo the choice";
+    EXPECT_EQ(store().Load<int>("LANGUAGE_SETTING", -1), 1);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/core/Objects.h"
 #include "engine/core/Scene.h"
 #include "engine/support/Random.h"
+#include "engine/tween/TweenSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/services/RecordIds.h"
@@ -334,6 +335,19 @@ TEST_F(UtilityCodeTest, PopScaleGrowsThenSettles) {
     ExpectNear(bomb.localScale, Vec3(1.0f), "final size");
 }
 
+TEST_F(UtilityCodeTest, APopCutOffByItsObjectsEndStopsThere) {
+    for (const int framesBeforeTheEnd : {0, 15, 45}) {
+        SCOPED_TRACE(framesBeforeTheEnd);
+        GameObject* bomb = CreateObject("bomb");
+        UtilityCode::PopScale(bomb->transform(), Vec3(2.0f), Vec3(1.0f), 0.5f, 0.5f);
+        Frame(framesBeforeTheEnd);
+        Destroy(bomb);
+        Frame(60);  // past both legs: nothing may run on the object that went
+        EXPECT_FALSE(log.Contains("exception in"));
+        EXPECT_EQ(engine::TweenSystem::Of(world()).ActiveCount(), 0u);
+    }
+}
+
 TEST_F(UtilityCodeTest, RotateInteractTurnsLinearlyTheShortestWay) {
     Transform& lever = CreateObject("lever")->transform();
     lever.SetLocalEulerAngles({0.0f, 300.0f, 0.0f});
@@ -365,6 +379,44 @@ TEST_F(UtilityCodeTest, TweenUtilityMovesToWhereTheTargetWasAndRaisesItsEvent) {
     mover->objectToMove.Reset();
     mover->DoLocalMoveVec3();
     EXPECT_TRUE(log.Contains("no objectToMove"));
+}
+
+TEST_F(UtilityCodeTest, TweenUtilityTurnsToTheTargetsWorldAnglesAndMovesInItsParentsSpace) {
+    // The moved object hangs under a frame that is turned a quarter and stands away from the origin.
+    GameObject* frame = CreateObject("frame");
+    frame->transform().SetPosition({10.0f, 0.0f, 0.0f});
+    frame->transform().SetEulerAngles({0.0f, 90.0f, 0.0f});
+    GameObject* hatch = CreateObject("hatch", frame);
+    hatch->transform().SetEulerAngles({0.0f, 300.0f, 0.0f});
+    auto* mover = CreateObject("mover")->AddComponent<game::TweenUtility>();
+    mover->objectToMove = hatch;
+    mover->rotateSpeed = 1.0f;
+    mover->moveSpeed = 1.0f;
+    mover->targetMoveVec3 = {2.0f, 0.0f, 0.0f};
+    int moved = 0;
+    int turned = 0;
+    mover->onCompleteMove.AddListener([&] { ++moved; });
+    mover->onCompleteRotate.AddListener([&] { ++turned; });
+
+    Transform& facing = CreateObject("facing")->transform();
+    facing.SetEulerAngles({0.0f, 20.0f, 0.0f});
+    mover->DoRotate(facing);
+    facing.SetEulerAngles({0.0f, 180.0f, 0.0f});  // read at the call, not followed
+    Frame(30);
+    EXPECT_NEAR(hatch->transform().eulerAngles().y, 340.0f, 0.05f) << "linear, the short way round";
+    Frame(30);
+    EXPECT_NEAR(hatch->transform().eulerAngles().y, 20.0f, 0.05f) << "the target's angles in the world";
+    EXPECT_EQ(turned, 1);
+    EXPECT_EQ(moved, 0);
+
+    mover->DoLocalMoveVec3();
+    Frame(30);
+    ExpectNear(hatch->transform().localPosition, {1.0f, 0.0f, 0.0f}, "half way, in the frame's space");
+    Frame(30);
+    ExpectNear(hatch->transform().localPosition, {2.0f, 0.0f, 0.0f}, "arrived");
+    ExpectNear(hatch->transform().position(), frame->transform().TransformPoint({2.0f, 0.0f, 0.0f}), "in the world");
+    EXPECT_EQ(moved, 1);
+    EXPECT_EQ(turned, 1);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
+#include "engine/core/SceneOperation.h"
 #include "engine/localization/Localization.h"
 #include "engine/support/Format.h"
 #include "engine/support/Random.h"
@@ -77,6 +78,33 @@ TEST_F(LoadingProgressTest, ProgressFollowsBothOperationsOfTheSwitch) {
         sawBetween = sawBetween || (s.bar > 50.0f && s.bar < 100.0f) || s.bar == 50.0f;
     }
     EXPECT_TRUE(sawBetween) << "the bar stood at the load's half before the unload finished";
+}
+
+TEST_F(LoadingProgressTest, EachOperationIsHalfTheBarAndAMissingOneCountsAsNothing) {
+    struct Case {
+        float load;    // below 0: no operation
+        float unload;  // below 0: no operation
+        const char* text;
+        float bar;
+    };
+    const Case cases[] = {
+        {0.5f, -1.0f, "25%", 25.0f}, {-1.0f, -1.0f, "0%", 0.0f},    {-1.0f, 0.5f, "25%", 25.0f},
+        {1.0f, 0.5f, "75%", 75.0f},  {0.333f, -1.0f, "17%", 16.65f}, {1.0f, 1.0f, "100%", 100.0f},
+    };
+    const auto operation = [](float progress) -> engine::SceneOp {
+        if (progress < 0.0f) return nullptr;
+        auto op = std::make_shared<engine::SceneOperation>();
+        op->progress = progress;
+        return op;
+    };
+    ui->loadingScreenUi->SetActive(true);
+    for (const Case& c : cases) {
+        gm->loadSceneAsyncOperationSwitchScene = operation(c.load);
+        gm->unloadSceneAsyncOperationSwitchScene = operation(c.unload);
+        Frame();
+        EXPECT_EQ(screen->loadingProgressText->text, c.text) << c.load << " / " << c.unload;
+        EXPECT_NEAR(screen->loadingSlider->value(), c.bar, 1e-3f) << c.load << " / " << c.unload;
+    }
 }
 
 // --- tips ---
