@@ -30,15 +30,18 @@ bench: deps
 
 # Each fuzzer runs FUZZ_SECONDS on a scratch corpus grown from the kept inputs of
 # tests/fuzz/corpus/<target>/; an input that crashes is written there, for `make test` to replay.
+# The save targets write and sync a save file per input: their folders go to a memory file
+# system where there is one, so a sync costs nothing.
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS := save_file records string_tables script_console
+FUZZ_TARGETS := save_file save_store records string_tables script_console
+FUZZ_TMPDIR ?= $(if $(wildcard /dev/shm/.),/dev/shm,$(or $(TMPDIR),/tmp))
 fuzz:
 	@tools/install-deps --fuzz
 	cmake --preset fuzz >/dev/null
 	cmake --build --preset fuzz -j $(JOBS)
 	@for t in $(FUZZ_TARGETS); do \
 	  echo "== fuzz_$$t for $(FUZZ_SECONDS) s"; mkdir -p build/fuzz/corpus/$$t; \
-	  build/fuzz/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=4096 \
+	  TMPDIR=$(FUZZ_TMPDIR) build/fuzz/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=4096 \
 	    -artifact_prefix=tests/fuzz/corpus/$$t/crash- build/fuzz/corpus/$$t tests/fuzz/corpus/$$t \
 	    2>build/fuzz/$$t.log || { tail -n 30 build/fuzz/$$t.log; exit 1; }; \
 	  tail -n 1 build/fuzz/$$t.log; \

@@ -58,7 +58,9 @@ int RunCli(int argc, char** argv, std::istream& in, std::ostream& out, std::ostr
     std::string scriptPath;
     play->add_option("--script", scriptPath, "script file; - or none: standard input");
     CLI::App* version = cli.add_subcommand("version", "print the version");
-    cli.require_subcommand(1);
+    // At most one while parsing, so a word that is no subcommand is named as such; none at
+    // all is told after.
+    cli.require_subcommand(0, 1);
 
     try {
         cli.parse(argc, argv);
@@ -67,6 +69,10 @@ int RunCli(int argc, char** argv, std::istream& in, std::ostream& out, std::ostr
         return 0;
     } catch (const CLI::ParseError& e) {
         err << product::kName << ": " << e.what() << "\n\n" << cli.help();
+        return kStatusBadUsage;
+    }
+    if (cli.get_subcommands().empty()) {
+        err << product::kName << ": a subcommand is required\n\n" << cli.help();
         return kStatusBadUsage;
     }
 

@@ -40,4 +40,7 @@ std::string Ads(const CommandLine& line, CommandContext& ctx);
 // LevelCommands.cpp: going straight to the menu or to an area of a level.
 std::string Enter(const CommandLine& line, CommandContext& ctx);
 
+// ExpectCommands.cpp: what the run must have come to (deaths, bosses beaten).
+std::string Expect(const CommandLine& line, CommandContext& ctx);
+
 }  // namespace app::commands

@@ -18,6 +18,7 @@ constexpr std::array kCommands = {
     Command{"enter", commands::Enter},
     Command{"aim", commands::Aim},
     Command{"repeat", commands::Repeat},
+    Command{"expect", commands::Expect},
 };
 
 }  // namespace

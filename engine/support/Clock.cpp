@@ -59,7 +59,11 @@ std::optional<DateTime> ParseIso8601(std::string_view text) {
     const year_month_day ymd{std::chrono::year{y}, std::chrono::month{static_cast<unsigned>(mo)},
                              std::chrono::day{static_cast<unsigned>(d)}};
     if (!ymd.ok() || h > 23 || mi > 59 || s > 60) return std::nullopt;
-    return MakeDateTime(y, mo, d, h, mi, s);
+    const DateTime t = MakeDateTime(y, mo, d, h, mi, s);
+    // A leap second after the last second of 9999 would be written back with a five-digit
+    // year, which this reader refuses: the value would be lost at the next save.
+    if (t > MakeDateTime(9999, 12, 31, 23, 59, 59)) return std::nullopt;
+    return t;
 }
 
 DateTime Clock::UtcNow() {

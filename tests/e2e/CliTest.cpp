@@ -51,6 +51,13 @@ TEST(CliTest, ABadLineStopsTheRunWithItsNumber) {
         {"repeat 2: frames 1; repeat 2: frames 1\n", "error: line 1: a repeat cannot hold another"},
         {"wait 0.1\nrepeat 2: frames 1; press Missing\n",
          "error: line 2: round 1: no active, interactable button named \"Missing\""},
+        {"expect deaths\n", "error: line 1: expect takes deaths and a count, or beaten and the ids of bosses"},
+        {"expect deaths 0.5\n", "error: line 1: expect takes deaths and a count, or beaten and the ids of bosses"},
+        {"expect beaten\n", "error: line 1: expect takes deaths and a count, or beaten and the ids of bosses"},
+        {"expect wins 4\n", "error: line 1: expect takes deaths and a count, or beaten and the ids of bosses"},
+        {"wait 2\nexpect deaths 0\nexpect deaths 1\n", "error: line 3: expected deaths 1, the progress counts 0"},
+        {"wait 2\nexpect beaten boss_suster boss_chase\n",
+         "error: line 2: expected boss_suster beaten; beaten: none"},
     };
     for (const Case& c : cases) {
         const auto r = RunDuskfall({"--save-dir", save.path(), "play"}, c.script);
@@ -87,14 +94,26 @@ TEST(CliTest, ScriptFromAFileAndQuitEndsEarly) {
     EXPECT_EQ(r.status, 0) << r.err;
 }
 
-TEST(CliTest, BadOptionsExitWithStatusTwoAndTheUsage) {
-    for (const std::vector<std::string>& args : {std::vector<std::string>{"--fps", "0", "demo"},
-                                                 std::vector<std::string>{"--nonsense", "demo"},
-                                                 std::vector<std::string>{},
-                                                 std::vector<std::string>{"play", "--script", "/no/such/file"}}) {
-        const auto r = RunDuskfall(args);
-        EXPECT_EQ(r.status, 2) << (args.empty() ? "(no arguments)" : args[0]);
-        EXPECT_FALSE(r.err.empty());
+TEST(CliTest, BadOptionsExitWithStatusTwoNamingWhatIsWrong) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+        bool usage;  // the usage follows
+    } cases[] = {
+        {{"--fps", "0", "demo"}, "--fps: Value 0 not in range 1 to 1000", true},
+        {{"--nonsense", "demo"}, "not expected: --nonsense", true},
+        {{}, "a subcommand is required", true},
+        {{"bogus"}, "not expected: bogus", true},
+        {{"--seed", "2", "bogus"}, "not expected: bogus", true},
+        {{"demo", "bogus"}, "not expected: bogus", true},
+        {{"play", "--script", "/no/such/file"}, "cannot read the script \"/no/such/file\"", false},
+    };
+    for (const Case& c : cases) {
+        const auto r = RunDuskfall(c.args);
+        const std::string shown = c.args.empty() ? "(no arguments)" : c.args.back();
+        EXPECT_EQ(r.status, 2) << shown;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << shown << " gave: " << r.err;
+        EXPECT_EQ(r.err.find("Usage: duskfall") != std::string::npos, c.usage) << shown << " gave: " << r.err;
     }
 }
 

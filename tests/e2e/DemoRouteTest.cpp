@@ -2,6 +2,7 @@
 // player saw, and the summary agrees with the events and the save it leaves.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -54,9 +55,18 @@ private:
     TempDir dir_;
 };
 
-TEST(DemoRouteTest, TheWholeRoutePlaysToTheEndAndItsSummaryAgreesWithItsEvents) {
+// The route keeps its time in seconds, so it wins at any frame rate, not only at the 60 it
+// was written at.
+class DemoRouteAtRate : public testing::TestWithParam<int> {};
+
+// At 240 frames a second the route is four times the frames it is at 60: under the
+// sanitizers that takes well over the usual minute.
+constexpr std::chrono::seconds kWholeRouteTimeout{240};
+
+TEST_P(DemoRouteAtRate, TheWholeRoutePlaysToTheEndAndItsSummaryAgreesWithItsEvents) {
     TempDir save;
-    const auto run = RunDuskfall({"--save-dir", save.path(), "--log", "demo"});
+    const auto run = RunDuskfall({"--save-dir", save.path(), "--log", "--fps", std::to_string(GetParam()), "demo"}, {},
+                                 kWholeRouteTimeout);
     e2e::ExpectCleanRun(run);
     ASSERT_EQ(run.status, 0) << run.out;
     for (const std::string& line : Lines(run.out, ""))
@@ -118,7 +128,13 @@ TEST(DemoRouteTest, TheWholeRoutePlaysToTheEndAndItsSummaryAgreesWithItsEvents) 
     EXPECT_EQ(Lines(run.out, "").back(), summary.back()) << "the summary closes the output";
 }
 
-TEST(DemoRouteTest, ARouteThatCannotBePlayedEndsInAnErrorAndNoSummary) {
+INSTANTIATE_TEST_SUITE_P(FramesPerSecond, DemoRouteAtRate, testing::Values(30, 60, 144, 240));
+
+// Walking at the Suster meets her deadly ring; the arena starts over at the spawn (8 lines).
+const std::string kDeathAtTheSuster = "wait 3\npress ButtonLevel1\npress ButtonLevel1Boss\nwait 5\n"
+                                      "stick 0 1\nwait 3\nstick 0 0\nwait 3\n";
+
+TEST(DemoRouteTest, ARouteThatCannotBePlayedOrDoesNotWinAsItSaysEndsInAnErrorAndNoSummary) {
     struct Case {
         const char* what;
         const std::string* route;  // none: there is no route file
@@ -126,8 +142,14 @@ TEST(DemoRouteTest, ARouteThatCannotBePlayedEndsInAnErrorAndNoSummary) {
         const char* error;
     };
     const std::string failing = "wait 3\n# the menu has no such button\n\npress ButtonNowhere\nwait 1\n";
+    const std::string unbeaten = "wait 3\nexpect deaths 0\nexpect beaten boss_suster\n";
+    const std::string died = kDeathAtTheSuster + "expect deaths 0\n";
     for (const Case& c : {Case{"a failing step", &failing, 1, "error: line 4: "},
-                          Case{"no route file", nullptr, 2, "the demo route could not be read from "}}) {
+                          Case{"no route file", nullptr, 2, "the demo route could not be read from "},
+                          Case{"a boss it expects unbeaten", &unbeaten, 1,
+                               "error: line 3: expected boss_suster beaten; beaten: none\n"},
+                          Case{"a death it does not expect", &died, 1,
+                               "error: line 9: expected deaths 0, the progress counts 1\n"}}) {
         SCOPED_TRACE(c.what);
         const RouteContent content(c.route);
         TempDir save;
@@ -138,11 +160,8 @@ TEST(DemoRouteTest, ARouteThatCannotBePlayedEndsInAnErrorAndNoSummary) {
     }
 }
 
-TEST(DemoRouteTest, ADeathOnTheRouteIsToldAndCountedInTheSummary) {
-    // Walking at the Suster meets her deadly ring; the arena starts over at the spawn.
-    const std::string route = "wait 3\npress ButtonLevel1\npress ButtonLevel1Boss\nwait 5\n"
-                              "stick 0 1\nwait 3\nstick 0 0\nwait 3\n";
-    const RouteContent content(&route);
+TEST(DemoRouteTest, ADeathOnARouteThatExpectsNothingIsToldAndCountedInTheSummary) {
+    const RouteContent content(&kDeathAtTheSuster);
     TempDir save;
     const auto run = RunDuskfall({"--save-dir", save.path(), "demo"});
     ASSERT_EQ(run.status, 0) << run.out << run.err;

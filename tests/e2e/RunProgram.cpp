@@ -20,7 +20,6 @@ extern char** environ;
 
 namespace e2e {
 namespace {
-constexpr std::chrono::seconds kRunTimeout{60};
 
 std::string ReadAll(const std::string& path) {
     std::ifstream in(path);
@@ -44,7 +43,8 @@ std::vector<char*> Raw(std::vector<std::string>& argv) {
 
 }  // namespace
 
-ProgramResult RunDuskfall(const std::vector<std::string>& args, const std::string& input) {
+ProgramResult RunDuskfall(const std::vector<std::string>& args, const std::string& input,
+                          std::chrono::seconds timeout) {
     const testing_support::TempDir io("e2e-io");
     const std::string in = io / "in", out = io / "out", err = io / "err";
     std::ofstream(in) << input;
@@ -63,7 +63,7 @@ ProgramResult RunDuskfall(const std::vector<std::string>& args, const std::strin
     bool timedOut = false;
     if (posix_spawn(&pid, DUSKFALL_BIN, &actions, nullptr, raw.data(), environ) == 0) {
         // A run that hangs fails its test instead of stopping the whole suite.
-        const auto deadline = std::chrono::steady_clock::now() + kRunTimeout;
+        const auto deadline = std::chrono::steady_clock::now() + timeout;
         int status = 0;
         while (waitpid(pid, &status, WNOHANG) == 0) {
             if (std::chrono::steady_clock::now() > deadline) {
@@ -79,7 +79,7 @@ ProgramResult RunDuskfall(const std::vector<std::string>& args, const std::strin
     posix_spawn_file_actions_destroy(&actions);
     result.out = ReadAll(out);
     result.err = ReadAll(err);
-    if (timedOut) result.err += "(killed: still running after " + std::to_string(kRunTimeout.count()) + " s)\n";
+    if (timedOut) result.err += "(killed: still running after " + std::to_string(timeout.count()) + " s)\n";
     return result;
 }
 

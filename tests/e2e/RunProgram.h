@@ -1,10 +1,13 @@
 #pragma once
 // Runs the built `duskfall` with arguments and a script on standard input. A run still going
-// after a minute is killed and reads as status -1.
+// after its time limit (a minute unless told) is killed and reads as status -1.
+#include <chrono>
 #include <string>
 #include <vector>
 
 namespace e2e {
+
+inline constexpr std::chrono::seconds kRunTimeout{60};
 
 struct ProgramResult {
     int status = -1;
@@ -12,7 +15,8 @@ struct ProgramResult {
     std::string err;
 };
 
-ProgramResult RunDuskfall(const std::vector<std::string>& args, const std::string& input = {});
+ProgramResult RunDuskfall(const std::vector<std::string>& args, const std::string& input = {},
+                          std::chrono::seconds timeout = kRunTimeout);
 
 // A `duskfall` that keeps running while the test feeds it lines, so the test can look at its
 // files between commands. It waits for more input until Finish (or is killed with the object).

@@ -12,6 +12,10 @@ using Target = int (*)(const std::uint8_t* data, std::size_t size);
 
 // save.json as found on disk, read by a whole start-up to the menu.
 int SaveFileLoader(const std::uint8_t* data, std::size_t size);
+// save.json as found on disk, read by the save store alone: every value read as each kind,
+// written back, and read again from the file written. A value that reads back otherwise
+// aborts, so the fuzzer keeps the input.
+int SaveStoreRoundTrip(const std::uint8_t* data, std::size_t size);
 // One records file among the designer data.
 int RecordsLoader(const std::uint8_t* data, std::size_t size);
 // A string table file, then every text of it formatted with a few arguments.
@@ -25,6 +29,7 @@ struct NamedTarget {
 };
 inline constexpr NamedTarget kTargets[] = {
     {"save_file", SaveFileLoader},
+    {"save_store", SaveStoreRoundTrip},
     {"records", RecordsLoader},
     {"string_tables", StringTablesLoader},
     {"script_console", ScriptConsole},

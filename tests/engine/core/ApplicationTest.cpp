@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
+#include <utility>
 
 #include "engine/app/Application.h"
 #include "engine/save/SaveFile.h"
@@ -53,8 +55,19 @@ TEST(ClockTest, DateTimesAreUtcIsoTextAndBadTextIsRefused) {
     EXPECT_EQ(ParseIso8601("2026-12-30T04:36:21Z"), t);
     EXPECT_EQ(ParseIso8601("2026-12-30T04:36:21.250Z"), t);
     for (const char* bad : {"", "2026-12-30", "2026-12-30T04:36:21", "2026-12-30T04:36:21+07:00", "2026-02-30T00:00:00Z",
-                            "2026-12-30T25:00:00Z", "garbage", "2026-12-30T04:36:21Zjunk"})
+                            "2026-12-30T25:00:00Z", "garbage", "2026-12-30T04:36:21Zjunk",
+                            // a leap second that would make a year no reader takes back
+                            "9999-12-31T23:59:60Z"})
         EXPECT_FALSE(ParseIso8601(bad).has_value()) << bad;
+    // Whatever is read is written back as text that reads as the same time.
+    for (const auto& [text, written] : {std::pair{"2016-12-31T23:59:60Z", "2017-01-01T00:00:00Z"},
+                                        std::pair{"0000-01-01T00:00:00Z", "0000-01-01T00:00:00Z"},
+                                        std::pair{"9999-12-31T23:59:59Z", "9999-12-31T23:59:59Z"}}) {
+        const std::optional<DateTime> read = ParseIso8601(text);
+        ASSERT_TRUE(read.has_value()) << text;
+        EXPECT_EQ(ToIso8601(*read), written) << text;
+        EXPECT_EQ(ParseIso8601(ToIso8601(*read)), read) << text;
+    }
 
     Clock::Set(t);
     Clock::Advance(std::chrono::seconds(90));
