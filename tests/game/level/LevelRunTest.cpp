@@ -3,6 +3,9 @@
 // decoration setting, the treasure counts and the restart.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -111,6 +114,34 @@ TEST_F(LevelRunTest, GemRewardsAddTheTwoDrawsCutTowardZero) {
         ASSERT_FALSE(gemPopUp->shown.empty());
         EXPECT_EQ(gemPopUp->shown.back(), c.paid);
         EXPECT_EQ(engine::Random::ScriptedLeft(), 0u) << "both ranges are drawn";
+    }
+}
+
+// Designer ranges far outside any balance: the whole amount they give could not be converted.
+TEST_F(LevelRunTest, AGemDrawThatIsNotANumberOrTooLargePaysNothing) {
+    EnterLevel();
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    constexpr float kTwoTo40 = 1099511627776.0f;  // exact in a float
+    struct Case {
+        const char* what;
+        game::FloatRange first, second;
+        std::int64_t paid;
+    };
+    const std::vector<Case> cases = {
+        {"two large draws within the limit", {kTwoTo40, kTwoTo40}, {kTwoTo40, kTwoTo40}, 2 * 1099511627776LL},
+        {"above 1e15", {1e15f, 1e15f}, {1e9f, 1e9f}, 0},
+        {"far above", {1e30f, 1e30f}, {0.0f, 0.0f}, 0},
+        {"far below", {-1e30f, -1e30f}, {0.0f, 0.0f}, 0},
+        {"infinite", {kInf, kInf}, {0.0f, 0.0f}, 0},
+        {"not a number", {std::nanf(""), std::nanf("")}, {0.0f, 0.0f}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.Clear();
+        const std::int64_t before = Gem();
+        level.run->GivePlayerRewardOnGame(c.first, c.second);
+        EXPECT_EQ(Gem() - before, c.paid);
+        EXPECT_EQ(log.Count("is out of range; nothing is paid"), c.paid == 0 ? 1 : 0);
     }
 }
 

@@ -32,6 +32,7 @@ protected:
     void BuildLevel() {
         player = engine::CreateObject("Player");
         player->tag = "Player";
+        player->transform().SetPosition({0.0f, 0.0f, playerStartZ});
         player->AddComponent<engine::SphereCollider>()->radius = 0.5f;
         first = MakeTrigger("TutorialTrigger", "TUT_walk", 4.0f);
         second = MakeTrigger("TutorialTrigger2", "TUT_jump", 8.0f);
@@ -64,6 +65,7 @@ protected:
     }
     engine::GameObject* Find(const std::string& name) { return world().Find(name); }
 
+    float playerStartZ = 0.0f;
     TutorialManager* tutorials = nullptr;
     engine::GameObject* player = nullptr;
     TriggerTutorial* first = nullptr;
@@ -96,6 +98,27 @@ TEST_F(TutorialTest, AFinishedTutorialStaysFinishedAfterAReload) {
     WalkTo(4.0f);
     EXPECT_EQ(Find("TutorialTriggerPanel"), nullptr) << "it does not start again";
     EXPECT_EQ(tutorials->allCompletedTutorials.size(), 1u);
+}
+
+// The player reloads standing inside the first trigger, so it touches it in the trigger's first
+// frame, the frame in which a finished tutorial's trigger removes itself.
+TEST_F(TutorialTest, APlayerStartingInsideATutorialStartsItUnlessItWasFinished) {
+    Load();
+    playerStartZ = 4.0f;
+    for (const bool finished : {false, true}) {
+        SCOPED_TRACE(finished ? "finished" : "not finished");
+        if (finished) tutorials->CompleteNewTutorial("TUT_walk");
+        tutorials->currentTutorialId = "TUT_earlier";
+        const engine::Ref<engine::GameObject> before = player;
+        gm->RestartScene();
+        ASSERT_TRUE(RunUntil([&] { return !before && Find("Player") != nullptr; }, 2.0f));
+        world().Step(1.0f / 50.0f);  // long enough for a physics step in the triggers' first frame
+        Frame();
+        EXPECT_EQ(Find("TutorialTriggerPanel") != nullptr, !finished);
+        EXPECT_EQ(tutorials->currentTutorialId, finished ? "TUT_earlier" : "TUT_walk");
+        EXPECT_EQ(Find("TutorialTrigger") != nullptr, !finished);
+        EXPECT_EQ(Find("TutorialTriggerSign") != nullptr, finished);
+    }
 }
 
 TEST_F(TutorialTest, CompletingRecordsTheTutorialStartedLast) {

@@ -151,6 +151,36 @@ TEST_F(AreaSelectionTest, AnAreaStartsBehindTheFadeAndTheSwitchComesASecondLater
     EXPECT_EQ(gm->currentAreaIndex, 1) << "the later presses changed nothing";
 }
 
+// Something else took the scene flow just before the fade covered the screen: a switch to the
+// area's own scene (which a second request would only repeat) or to another scene (which it
+// would override).
+TEST_F(AreaSelectionTest, AnAreaStartThatFindsASwitchRunningLiftsItsFadeAndFreesTheMenu) {
+    struct Case {
+        const char* what;
+        const char* takenBy;
+    };
+    for (const Case c : {Case{"a switch to the area's own scene", core_testing::kLevelScene},
+                         Case{"a switch to another scene", menu_testing::kBossSceneA}}) {
+        SCOPED_TRACE(c.what);
+        OpenLevel(0);
+        log.Clear();
+        const engine::Ref<game::LevelSelectionUI> screen = menu.screen;
+        ASSERT_TRUE(Press(AreaButton(0, 1)));
+        const double pressed = engine::Time::time;
+        ASSERT_TRUE(RunUntil([&] { return engine::Time::time - pressed >= 1.0 - 1.5 * testing_support::kFrame; }, 2.0f));
+        gm->SwitchScene(c.takenBy);
+        RunUntil([&] { return engine::Time::time - pressed >= 1.0 + 1.5 * testing_support::kFrame; }, 1.0f);
+        EXPECT_EQ(log.Count("the switch to \"SCENE Level 1\" could not start"), 1);
+        ASSERT_NE(screen.Get(), nullptr) << "the menu is still loaded";
+        EXPECT_FALSE(screen->isStartingArea());
+
+        ASSERT_TRUE(RunUntil([&] { return !gm->IsSwitchingScene(); }, 5.0f));
+        RunFor(1.0f);
+        EXPECT_EQ(gm->currentActiveScene, c.takenBy);
+        EXPECT_EQ(FadeState(), game::UIManager::kFadeOut) << "the cover is lifted";
+    }
+}
+
 TEST_F(AreaSelectionTest, TheBossButtonStartsTheBossSceneWhetherOrNotTheBossIsAvailable) {
     OpenLevel(0);
     ASSERT_TRUE(Press(BossButton(0)));

@@ -36,6 +36,20 @@ TEST_F(GuardianBoulderTest, AHitWithinTheArmourDoesNothingAndRightAfterItKills) 
     EXPECT_EQ(log.Count("SKILL Boulder OFF"), 1);
 }
 
+// Taken from a pickup and used at once: the skill has not had its first frame yet.
+TEST_F(GuardianBoulderTest, AUseInTheFrameTheSkillIsTakenStillArmoursThePlayer) {
+    skills->ActivateSkill(&records[static_cast<std::size_t>(BasicSkills::GUARDIAN_BOULDER)]);
+    skills->UseSkill();
+    ASSERT_FALSE(boulder->hadFirstFrame());
+    EXPECT_FALSE(movement->enabled());
+    healthPart->TakeDamage(100.0f, "crushed");
+    EXPECT_FALSE(healthPart->isDead);
+    RunFor(0.6f);
+    EXPECT_FALSE(rockArmor->activeSelf());
+    EXPECT_TRUE(movement->enabled());
+    EXPECT_FALSE(healthPart->godMode);
+}
+
 TEST_F(GuardianBoulderTest, TheEndGivesBackOnlyWhatTheArmourTook) {
     struct Case {
         const char* name;

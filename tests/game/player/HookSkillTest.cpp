@@ -24,6 +24,14 @@ protected:
         if (!RunUntil(pred, timeout)) return std::nullopt;
         return engine::Time::time - start;
     }
+    // Makes one of the two hook skills active with nothing hooked or arrived so far.
+    game::BaseHookSkill* TakeAfresh(BasicSkills skill) {
+        hooked.clear();
+        arrived.clear();
+        Use(skill);
+        if (skill == BasicSkills::FLESH_HOOK) return hook;
+        return grapple;
+    }
 };
 
 TEST_F(HookSkillTest, AnEmptyThrowWindsUpFliesTenUnitsAtSpeedTwentyAndComesBack) {
@@ -127,11 +135,7 @@ TEST_F(HookSkillTest, TheFleshHookDragsTheFirstObjectItTouchesBackAndIgnoresTheO
 TEST_F(HookSkillTest, AnObjectThatCannotBeHookedReportsTheHitAndTheHookComesBackEmpty) {
     for (const auto skill : {BasicSkills::FLESH_HOOK, BasicSkills::GRAPPLING_HOOK}) {
         SCOPED_TRACE(static_cast<int>(skill));
-        hooked.clear();
-        arrived.clear();
-        Use(skill);
-        game::BaseHookSkill* thrown = skill == BasicSkills::FLESH_HOOK ? static_cast<game::BaseHookSkill*>(hook)
-                                                                       : static_cast<game::BaseHookSkill*>(grapple);
+        game::BaseHookSkill* thrown = TakeAfresh(skill);
         game::HookableTag* post = Crate("Post", 4.0f);
         post->canBeHooked = false;
         const engine::Vec3 start = Position();
@@ -145,6 +149,32 @@ TEST_F(HookSkillTest, AnObjectThatCannotBeHookedReportsTheHitAndTheHookComesBack
         EXPECT_NEAR(glm::distance(post->transform().position(), postAt), 0.0f, 1e-4f);
         EXPECT_LT(Flat(Position(), start), 0.05f) << "the player stayed";
         engine::DestroyImmediate(&post->gameObject());
+        RunFor(5.0f);  // past the cooldown
+    }
+}
+
+// The hook bounces off a post; its trigger then reports a crate beside the way back.
+TEST_F(HookSkillTest, AHookThatBouncedCatchesNothingElseOnItsWayBack) {
+    for (const auto skill : {BasicSkills::FLESH_HOOK, BasicSkills::GRAPPLING_HOOK}) {
+        SCOPED_TRACE(static_cast<int>(skill));
+        game::BaseHookSkill* thrown = TakeAfresh(skill);
+        game::HookableTag* post = Crate("Post", 4.0f);
+        post->canBeHooked = false;
+        game::HookableTag* crate = Crate("Crate", 2.0f, 3.0f);
+        const engine::Vec3 crateAt = crate->transform().position();
+        const engine::Vec3 start = Position();
+        Throw();
+        ASSERT_TRUE(RunUntil([&] { return thrown->isPullingHook; }, 2.0f));
+        ASSERT_EQ(hooked, (std::vector<std::string>{"Post"}));
+        thrown->hookModel->GetComponent<game::BaseTrigger>()->OnContactStay(*crate->GetComponent<engine::BoxCollider>());
+        ASSERT_TRUE(RunUntil([&] { return !thrown->IsThrowing(); }, 3.0f));
+        EXPECT_EQ(hooked, (std::vector<std::string>{"Post"}));
+        EXPECT_EQ(thrown->currentHookedObj.Get(), nullptr);
+        EXPECT_TRUE(arrived.empty());
+        EXPECT_NEAR(glm::distance(crate->transform().position(), crateAt), 0.0f, 1e-4f) << "the crate stayed";
+        EXPECT_LT(Flat(Position(), start), 0.05f) << "the player stayed";
+        engine::DestroyImmediate(&post->gameObject());
+        engine::DestroyImmediate(&crate->gameObject());
         RunFor(5.0f);  // past the cooldown
     }
 }

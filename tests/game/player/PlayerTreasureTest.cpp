@@ -65,6 +65,42 @@ TEST_F(PlayerTreasureTest, APickedUpTreasureSitsOnTheGrabPointAtHalfSize) {
     EXPECT_EQ(treasure->currentTreasureModel[0].Get(), model);
 }
 
+TEST_F(PlayerTreasureTest, WithoutAGrabPointTheTreasureSitsOnThePlayerAtHalfSize) {
+    treasure->treasureGrabPoint.Reset();
+    engine::GameObject* model = Model("Chest model");
+    treasure->OnCollectTreasure(model, &a);
+    EXPECT_EQ(model->transform().parent(), &player->transform());
+    EXPECT_EQ(model->transform().localPosition, engine::kVecZero);
+    EXPECT_EQ(model->transform().localScale, engine::Vec3{0.5f});
+    EXPECT_EQ(log.Count("no grab point; the treasure sits on the player"), 1);
+    ASSERT_EQ(treasure->currentHoldTreasureSo.size(), 1u);
+    treasure->OnHitCheckpointWithTreasure();
+    EXPECT_EQ(gm->collectedTreasuresId, game::IdList{"treasure_a"});
+}
+
+// A pickup with no record would be read at the bank, and one with no id would pay each time
+// it is banked, since an empty id is never listed.
+TEST_F(PlayerTreasureTest, ATreasureWithoutItsRecordOrIdIsNotTakenAndBankingPaysNothing) {
+    const game::TreasureSo nameless = Treasure("");
+    engine::GameObject* noRecordModel = Model("No record model");
+    engine::GameObject* noIdModel = Model("No id model");
+    treasure->OnCollectTreasure(noRecordModel, nullptr);
+    treasure->OnCollectTreasure(noIdModel, &nameless);
+    EXPECT_EQ(log.Count("a treasure without its record or id is not taken"), 2);
+    EXPECT_TRUE(treasure->currentHoldTreasureSo.empty());
+    EXPECT_TRUE(treasure->currentTreasureModel.empty());
+    EXPECT_EQ(noIdModel->transform().parent(), nullptr) << "the model is left where it lies";
+
+    const std::int64_t xp = gm->VipXp();
+    treasure->OnHitCheckpointWithTreasure();
+    Frame();
+    EXPECT_EQ(gm->VipXp(), xp);
+    EXPECT_TRUE(vipPopup->amounts.empty());
+    EXPECT_TRUE(gm->collectedTreasuresId.empty());
+    EXPECT_FALSE(gm->notifNewTreasure);
+    EXPECT_NE(world().Find("No id model"), nullptr);
+}
+
 TEST_F(PlayerTreasureTest, EachNewTreasurePaysMoreThanTheLastAndOneSaveEach) {
     const std::int64_t xp = gm->VipXp();
     Carry(a);

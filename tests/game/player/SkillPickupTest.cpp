@@ -52,6 +52,25 @@ TEST_F(SkillPickupTest, UsingItUnlocksAndSavesTheSkillMakesItActiveAndRemovesThe
     EXPECT_EQ(ReadBack()->Load<game::IdList>(game::SaveManager::UNLOCKED_SKILL, {}), game::IdList{"skill_4"});
 }
 
+TEST_F(SkillPickupTest, APickupWithoutASkillUnlocksNothingAndLeavesTheHeldSkillInHand) {
+    skills->ActivateSkill(&records[0]);
+    UnlockSkillInteractableObject* pickup = Pickup(BasicSkills::BOINK);
+    pickup->skillSo = nullptr;
+    const engine::Ref<engine::GameObject> object = &pickup->gameObject();
+    Frame(2);
+    ASSERT_EQ(interact->currentInteractObject.Get(), pickup);
+    log.Clear();
+    interact->OnInteract();
+    Frame();
+    EXPECT_EQ(log.Count("no skill to unlock"), 1);
+    EXPECT_TRUE(gm->unlockedSkillsId.empty());
+    EXPECT_EQ(skills->currentPlayerSkill, &records[0]);
+    EXPECT_TRUE(boulder->enabled()) << "the skill held before is still switched on";
+    EXPECT_TRUE(skillButton->activeSelf());
+    EXPECT_EQ(log.Count("SAVE EXCUTED"), 0);
+    EXPECT_TRUE(object);
+}
+
 TEST_F(SkillPickupTest, APickupForASkillAlreadyUnlockedVanishesAtItsFirstFrame) {
     gm->UnlockNewSkill("skill_0", false);
     const engine::Ref<engine::GameObject> known = &Pickup(BasicSkills::GUARDIAN_BOULDER)->gameObject();

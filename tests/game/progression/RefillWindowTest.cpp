@@ -38,6 +38,21 @@ protected:
         ASSERT_TRUE(ads->IsReady("u_refill"));
     }
 
+    // One life left and 15 gems: the 20-gem refill only says the gems are short; with 50 gems
+    // it fills the lives and takes 20.
+    void PayShortThenEnough() {
+        Press("ButtonRefillGem");
+        EXPECT_TRUE(PopupShown());
+        EXPECT_EQ(PopupText(), "Kurang GEM");
+        EXPECT_EQ(gm->life, 1);
+        EXPECT_EQ(gm->gem, 15);
+
+        gm->SetGem(50);
+        Press("ButtonRefillGem");
+        EXPECT_EQ(gm->life, 5);
+        EXPECT_EQ(gm->gem, 30);
+    }
+
     LocalAdService* ads = nullptr;
 };
 
@@ -113,21 +128,22 @@ TEST_F(RefillWindowTest, PayingWithGemsFillsToTheCapOnceAndAShortBalanceOnlySays
     gm->SetLife(1);
     gm->SetGem(15);
     Open();
-    Press("ButtonRefillGem");
-    EXPECT_TRUE(PopupShown());
-    EXPECT_EQ(PopupText(), "Kurang GEM");
-    EXPECT_EQ(gm->life, 1);
-    EXPECT_EQ(gm->gem, 15);
-
-    gm->SetGem(50);
-    Press("ButtonRefillGem");
-    EXPECT_EQ(gm->life, 5);
-    EXPECT_EQ(gm->gem, 30);
+    PayShortThenEnough();
     EXPECT_EQ(TextOf("RechargeLifeCount"), "1") << "the window is not redrawn while open";
 
     Press("ButtonRefillGem");  // a second press at the cap
     EXPECT_EQ(gm->gem, 30);
     EXPECT_TRUE(log.Contains("lives are at the cap; the refill with gems does nothing"));
+}
+
+// A window that could not draw its price still charges it: 10 + 2 x 5 gems.
+TEST_F(RefillWindowTest, APayPressBeforeThePriceWasWorkedOutPaysThePriceOfThatMoment) {
+    gm->SetLife(1);
+    gm->SetGem(15);
+    Refill()->rechargePriceText.Reset();
+    Open();
+    ASSERT_TRUE(log.Contains("it is not redrawn"));
+    PayShortThenEnough();
 }
 
 TEST_F(RefillWindowTest, NeitherRefillDoesAnythingAtTheCapOrWithUnlimitedLives) {

@@ -85,6 +85,31 @@ TEST_F(SkinShopGridTest, FilterAndSortSurviveEachOtherAndEveryCharacterTab) {
     }
 }
 
+// A second touch in the frame of a tab press lands on a card of the grid just replaced.
+TEST_F(SkinShopGridTest, ACardOfTheReplacedGridTakesNoPressInTheFrameOfTheRebuild) {
+    gm->SetGem(2000);
+    gm->UnlockNewSkin(&Skin("SKIN_BORVIK_RED"), true);
+    OpenMenu();
+    OpenShopFromMenu();
+    Frame();
+    game::SkinItemUI* gold = Card("SKIN_BORVIK_GOLD");
+    game::SkinItemUI* red = Card("SKIN_BORVIK_RED");
+    ASSERT_NE(gold, nullptr);
+    ASSERT_NE(red, nullptr);
+    engine::Button* buyGold = gold->buyGemButton.Get();
+    engine::Button* equipRed = red->equipBtn->GetComponent<engine::Button>();
+    ASSERT_TRUE(equipRed->gameObject().activeInHierarchy());
+
+    Press("tovBtn");
+    EXPECT_FALSE(buyGold->Click());
+    EXPECT_FALSE(equipRed->Click());
+    EXPECT_EQ(gm->gem, 2000);
+    EXPECT_FALSE(gm->CheckSkin(&Skin("SKIN_BORVIK_GOLD")));
+    EXPECT_NE(gm->curBorvikSkin, &Skin("SKIN_BORVIK_RED"));
+    EXPECT_NE(menu.model->currentSkinMesh, "mesh_SKIN_BORVIK_RED");
+    EXPECT_EQ(GridIds(), (Ids{"SKIN_TOV_SCHOOL", "SKIN_TOV_GOLD", "SKIN_TOV_DEFAULT"}));
+}
+
 TEST_F(SkinShopGridTest, EachOpeningStartsAtBorvikInTheNormalViewWithTheDesignersFilterAndSort) {
     startFilter = FilterType::NOT_OWNED;
     startSort = SortType::HIGH_RARITY;

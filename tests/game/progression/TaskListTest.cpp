@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -538,6 +539,45 @@ TEST_F(TaskListTest, OnlyAClaimThatPaysSoundsItsClaimOnceOnTheSharedSource) {
     const std::vector<engine::AudioLogEntry> played = engine::AudioLog::Current().Entries();
     ASSERT_EQ(engine::AudioLog::Current().Count("TaskClaim"), 1);
     EXPECT_EQ(played.back().source, "SFX");
+}
+
+// A row drawn before a claim still holds the claimed task until it is redrawn; this one is
+// offered once, so it does not come back into the list.
+TEST_F(TaskListTest, AClaimOfATaskThatIsNotCurrentPaysNothingAndLeavesTheListAlone) {
+    const Growth once{.baseReward = 40, .baseRequirement = 1, .requirementMax = 2, .requirementAddition = 1};
+    StartTasks({Template("A", TaskType::GET_DEATH, false, once), Template("B", TaskType::BEAT_LEVEL),
+                Template("C", TaskType::BEAT_BOSS), Template("D", TaskType::GET_CHECKPOINT)});
+    Raise(TaskType::GET_DEATH);
+    TaskManager::Task claimed;
+    for (const TaskManager::Task& task : tasks->currentTaskObjs)
+        if (task->taskId == "A") claimed = task;
+    ASSERT_TRUE(claimed && claimed->taskCompleted);
+    ASSERT_TRUE(tasks->CollectRewardTask(claimed));
+    ASSERT_EQ(CurrentIds(), (std::vector<std::string>{"C", "B", "D"}));
+    const std::int64_t money = gm->money;
+    const std::vector<std::string> ids = CurrentIds();
+    const std::vector<TaskObj> stored = Stored();
+
+    struct Case {
+        const char* what;
+        TaskManager::Task task;
+    };
+    const Case cases[] = {
+        {"the task just claimed", claimed},
+        {"a done copy of a current task", std::make_shared<TaskObj>(*tasks->currentTaskObjs.front())},
+        {"no task", nullptr},
+    };
+    cases[1].task->taskCompleted = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.Clear();
+        EXPECT_FALSE(tasks->CollectRewardTask(c.task));
+        EXPECT_EQ(log.Count("a claim of a task that is not current is ignored"), 1);
+        EXPECT_EQ(gm->money, money);
+        EXPECT_EQ(CurrentIds(), ids);
+        ASSERT_EQ(Stored().size(), stored.size());
+        for (std::size_t i = 0; i < stored.size(); ++i) EXPECT_EQ(Stored()[i].taskCompletedAmount, stored[i].taskCompletedAmount);
+    }
 }
 
 TEST_F(TaskListTest, RowsWithoutATaskHideTheirContentsAndShowThemWhenOneComes) {
