@@ -140,9 +140,9 @@ TEST_F(RefillWindowTest, PayingWithGemsFillsToTheCapOnceAndAShortBalanceOnlySays
 TEST_F(RefillWindowTest, APayPressBeforeThePriceWasWorkedOutPaysThePriceOfThatMoment) {
     gm->SetLife(1);
     gm->SetGem(15);
-    Refill()->rechargePriceText.Reset();
+    Refill()->curLifeAmountText.Reset();  // the first part drawn: nothing after it is
     Open();
-    ASSERT_TRUE(log.Contains("it is not redrawn"));
+    ASSERT_TRUE(log.Contains("the window has no life count text"));
     PayShortThenEnough();
 }
 
