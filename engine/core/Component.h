@@ -45,6 +45,9 @@ public:
     virtual void OnContactExit(Collider&) {}
     virtual void OnDeactivated() {}
     virtual void OnDestroyed() {}
+    // One of this component's routines was dropped unfinished because its object went inactive,
+    // whether or not the component was enabled then (a disabled one hears no OnDeactivated).
+    virtual void OnRoutineCutOff() {}
 
     // Delayed and repeating calls owned by this component (game time).
     void Invoke(std::function<void()> fn, float delay);

@@ -175,7 +175,11 @@ void Scheduler::ResumeRoutines() {
         Entry& e = routines_[i];
         if (e.finished || e.running) continue;
         if (e.stopped || OwnerGone(e)) {
-            Finish(e);
+            const bool cutOff = !e.stopped && !e.detached;
+            const Ref<Object> owner = e.owner;
+            Finish(e);  // `e` may move from here on: the hook can start routines
+            if (auto* component = cutOff ? dynamic_cast<Component*>(owner.Get()) : nullptr)
+                Guarded("routine cut off on " + component->name, [component] { component->OnRoutineCutOff(); });
             continue;
         }
         if (!Ready(e)) continue;

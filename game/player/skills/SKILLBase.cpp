@@ -26,4 +26,10 @@ void SKILLBase::OnDeactivated() {
     engine::Guarded("skill deactivation on " + gameObject().name, [this] { OnDeactivateSkill(); });
 }
 
+void SKILLBase::OnRoutineCutOff() { EndCutOffUses(); }
+
+void SKILLBase::OnDestroyed() {
+    engine::Guarded("skill cut off on " + gameObject().name, [this] { EndCutOffUses(); });
+}
+
 }  // namespace game

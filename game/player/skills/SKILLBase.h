@@ -26,11 +26,16 @@ public:
     void OnActivated() override;
     // A failing deactivation is logged and the switch-off goes on.
     void OnDeactivated() override;
+    // A skill switched away hears no switch-off when its object goes or is destroyed later; its
+    // running uses end here instead.
+    void OnRoutineCutOff() override;
+    void OnDestroyed() override;
 
 protected:
     // Called as the component goes off with its object (hidden by a cutscene, or destroyed):
     // the routines it started would die unfinished, leaving the player locked or shielded, so
     // a skill ends its running uses here. A skill merely switched away keeps its routines.
+    // Called again once the uses have ended, it does nothing.
     virtual void EndCutOffUses() {}
 };
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/Objects.h"
 #include "engine/core/SceneManager.h"
 #include "engine/support/Time.h"
@@ -47,6 +49,7 @@ public:
         co_await op;
         seen.push_back(op->failed ? "load failed" : "loaded");
     }
+    void OnRoutineCutOff() override { seen.push_back("cut off"); }
     bool flag = false;
 };
 
@@ -103,8 +106,18 @@ TEST_F(RoutineTest, RoutineEndsWhenItsObjectGoesInactiveButNotWhenOnlyTheCompone
     Frame(2);
     steps->gameObject().SetActive(true);
     Frame(2);
-    EXPECT_EQ(steps->seen.size(), 4u) << "ended for good once its object was inactive";
+    ASSERT_EQ(steps->seen.size(), 5u) << "ended for good once its object was inactive";
+    EXPECT_EQ(steps->seen.back(), "cut off") << "the disabled owner still hears of it";
     EXPECT_EQ(world().scheduler().RunningCount(), 0u);
+
+    // A routine stopped, or one that ran to its end, is not cut off.
+    steps->seen.clear();
+    const RoutineHandle stopped = StartRoutine(*steps, steps->Forever());
+    StartRoutine(*steps, steps->Waits(0.0f));
+    Frame();
+    StopRoutine(stopped);
+    Frame(2);
+    EXPECT_EQ(std::count(steps->seen.begin(), steps->seen.end(), "cut off"), 0);
 }
 
 TEST_F(RoutineTest, RoutineEndsWithItsDestroyedOwner) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Objects.h"
@@ -108,6 +109,34 @@ TEST_F(SkillCutOffTest, ASkillSwitchedAwayMidUseStillEndsOnItsOwnTime) {
         EXPECT_TRUE(s.inUse()) << "switching the skill away does not cut the use short";
         RunFor(5.0f);
         EXPECT_TRUE(s.atRest());
+    }
+}
+
+// Switched away, the component hears no switch-off when its player goes or it is destroyed;
+// the use still ends then rather than being lost with its routine.
+TEST_F(SkillCutOffTest, ASkillSwitchedAwayMidUseEndsWhenItsPlayerIsHiddenOrItIsDestroyed) {
+    for (const bool destroy : {false, true}) {
+        for (const Skill& s : Skills()) {
+            SCOPED_TRACE(std::string(s.name) + (destroy ? ", destroyed" : ", hidden"));
+            game::SKILLBase* component = skills->GetSkillScript(&records[static_cast<std::size_t>(s.which)]);
+            UseAfterMoving(s);
+            skills->ActivateSkill(&records[static_cast<std::size_t>(BasicSkills::BOINK)]);
+            ASSERT_TRUE(s.inUse());
+            if (destroy) {
+                engine::Destroy(component);
+            } else {
+                player->SetActive(false);
+            }
+            Frame();
+            RunFor(2.0f);
+            if (!destroy) player->SetActive(true);
+            Frame();
+            EXPECT_TRUE(s.atRest()) << "nothing held when it comes back";
+            if (s.which == BasicSkills::CHRONO_FLASH) {
+                EXPECT_LT(Flat(Position(), stood), 0.05f) << "the flash still took it back";
+            }
+        }
+        if (destroy) break;
     }
 }
 
