@@ -78,8 +78,8 @@ TEST_F(PlayerTreasureTest, WithoutAGrabPointTheTreasureSitsOnThePlayerAtHalfSize
     EXPECT_EQ(gm->collectedTreasuresId, game::IdList{"treasure_a"});
 }
 
-// A pickup with no record would be read at the bank, and one with no id would pay each time
-// it is banked, since an empty id is never listed.
+// A pickup with no record would be read at the bank, and one with no id would be saved as the
+// empty id, which every other nameless treasure would then count as already found.
 TEST_F(PlayerTreasureTest, ATreasureWithoutItsRecordOrIdIsNotTakenAndBankingPaysNothing) {
     const game::TreasureSo nameless = Treasure("");
     engine::GameObject* noRecordModel = Model("No record model");
