@@ -281,6 +281,29 @@ TEST_P(GenderuwoDeathTest, TheKillingRockPaysOnceAndTheEndingLoadsOnceWhateverCo
 INSTANTIATE_TEST_SUITE_P(Moments, GenderuwoDeathTest, ::testing::Values(true, false),
                          [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "InARoar" : "InAnAttack"; });
 
+// The ending named on the boss is not among the scenes (misspelt, or never set).
+class GenderuwoMissingEndingTest : public GenderuwoFixture, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(GenderuwoMissingEndingTest, TheDefeatLogsTheMissingEndingAndGoesBackToTheMenu) {
+    const std::string ending = GetParam();
+    genderuwo->cutsceneEdDemoScene = ending;
+    Hold();
+    genderuwo->TakeDamage(200.0f);
+    ASSERT_EQ(genderuwo->bossCurrentState, BossState::DEAD);
+
+    ASSERT_TRUE(RunUntil([&] { return gm->IsSwitchingScene(); }, 12.0f)) << "not left in the faded arena";
+    ASSERT_TRUE(RunUntil([&] { return !gm->IsSwitchingScene(); }, 5.0f));
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), core_testing::kMenuScene);
+    EXPECT_EQ(endingLoads, 0);
+    EXPECT_EQ(log.Count("no ending scene \"" + ending + "\"; back to the menu instead"), 1);
+    EXPECT_EQ(beatBossEvents, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, GenderuwoMissingEndingTest, ::testing::Values("SCENE Missing Ending", ""),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param).empty() ? "Unset" : "Unknown";
+                         });
+
 TEST_F(GenderuwoTest, RoarsLeadIntoAJumpSmashInPhaseOneAndBackToIdleInPhaseTwo) {
     genderuwo->TakeDamage(30.0f);  // 70: phase 1 is due
     ASSERT_TRUE(RunUntil([&] { return State() == BossGenderuwoController::kRoarState; }, 1.0f));

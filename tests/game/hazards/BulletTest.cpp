@@ -136,6 +136,52 @@ TEST_F(BulletTest, ABulletWithoutARigidBodySaysSoOnceAndStaysPut) {
     EXPECT_FALSE(bullet->gameObject().activeSelf()) << "its lifetime still ends";
 }
 
+TEST_F(BulletTest, AHomingShotWithNothingToAimAtFliesOnAsItHeads) {
+    struct Case {
+        const char* name;
+        float yaw;             // degrees, the heading it is fired on
+        bool targetInFlight;   // aimed at first, the aim gone after a while
+    };
+    const Case cases[] = {
+        {"no target and no player, straight ahead", 0.0f, false},
+        {"no target and no player, fired sideways", 60.0f, false},
+        {"its target gone in flight", -45.0f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ITEMBullet* bullet = MakeBullet();
+        engine::GameObject* gone = nullptr;
+        if (c.targetInFlight) {
+            gone = engine::CreateObject("Aim to go");
+            gone->transform().SetPosition({-20.0f, 0.0f, 5.0f});
+            bullet->target = gone;
+        } else {
+            bullet->target = nullptr;
+        }
+        bullet->transform().SetRotation(engine::QuatFromEuler({0.0f, c.yaw, 0.0f}));
+        bullet->SetHoming(true);
+        Fire(bullet);
+        if (!c.targetInFlight) {
+            EXPECT_EQ(bullet->target.Get(), nullptr) << "no player to take";
+        }
+        if (gone != nullptr) {
+            RunFor(0.2f);
+            engine::Destroy(gone);
+            Frame();
+        }
+
+        const Vec3 heading = bullet->transform().forward();
+        const Quat rotation = bullet->transform().rotation();
+        const Vec3 from = bullet->transform().position();
+        RunFor(1.0f);
+        EXPECT_LT(engine::Angle(bullet->transform().rotation(), rotation), 1e-3f) << "no turn without an aim";
+        const Vec3 travelled = bullet->transform().position() - from;
+        EXPECT_NEAR(glm::length(travelled), 10.0f, 0.25f);
+        EXPECT_GT(glm::dot(glm::normalize(travelled), heading), 0.9999f) << "along its heading";
+        bullet->gameObject().SetActive(false);
+    }
+}
+
 class BulletAtPlayerTest : public hazard_testing::HazardFixture {};
 
 TEST_F(BulletAtPlayerTest, WithoutATargetItAimsAtThePlayer) {

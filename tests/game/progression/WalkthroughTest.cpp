@@ -171,6 +171,44 @@ TEST_F(WalkthroughTest, GemsUnlockAVideoWhenThereAreEnoughAndAnAreaWithoutTreasu
     EXPECT_TRUE(gm->unlockedTreasureWalkthroughCpId.empty());
 }
 
+TEST_F(WalkthroughTest, AVideoAlreadyUnlockedIsNotSoldAgain) {
+    struct Case {
+        const char* name;
+        bool basic;
+        bool boughtHere;  // else unlocked before the screen was opened
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"walkthrough unlocked earlier", true, false, "the walkthrough video is already unlocked"},
+        {"treasure video unlocked earlier", false, false, "the treasure walkthrough video is already unlocked"},
+        {"walkthrough just bought here", true, true, "the walkthrough video is already unlocked"},
+        {"treasure video just bought here", false, true, "the treasure walkthrough video is already unlocked"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game::IdList& unlocked = c.basic ? gm->unlockedWalkthroughCpId : gm->unlockedTreasureWalkthroughCpId;
+        gm->unlockedWalkthroughCpId.clear();
+        gm->unlockedTreasureWalkthroughCpId.clear();
+        if (!c.boughtHere) unlocked = {"CP_1"};
+        gm->SetGem(1000);
+        engine::GameObject* root = Open(&checkpoint1);
+        Frame();
+        if (c.boughtHere) {
+            ASSERT_TRUE(Press(root, c.basic ? "BuyBasic" : "BuyTreasure"));
+            ASSERT_EQ(unlocked, game::IdList{"CP_1"});
+        }
+        const std::int64_t gems = gm->gem;
+        log.Clear();
+
+        screen->PayWithGem(c.basic);  // as a press that still reaches the hidden buy button
+        EXPECT_EQ(gm->gem, gems);
+        EXPECT_EQ(unlocked, game::IdList{"CP_1"});
+        EXPECT_EQ(log.Count(c.logged), 1);
+        EXPECT_TRUE(Shown(root, c.basic ? "WatchBasic" : "WatchTreasure"));
+        engine::DestroyImmediate(root);
+    }
+}
+
 TEST_F(WalkthroughTest, WatchingOpensExactlyTheUnlockedVideosLinkAndALockedOneOnlySaysSo) {
     engine::GameObject* root = Open(&checkpoint1);
     Frame();

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -164,6 +165,44 @@ TEST_F(SettingTest, ChosenSettingsAreStoredAndAppliedAgainAtTheNextLaunch) {
     EXPECT_EQ(inputChanges, 1);
     EXPECT_EQ(s->currentLanguageIndex, 1);
     EXPECT_EQ(loc->selectedLocale().code, "id");
+}
+
+TEST_F(SettingTest, AVolumeThatIsNotANumberKeepsTheLastGoodOneInTheFieldTheMixerAndTheSave) {
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    struct Case {
+        bool music;
+        float volume;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {false, std::numeric_limits<float>::quiet_NaN(), "effects volume is not a number; ignored"},
+        {false, kInf, "effects volume is not a number; ignored"},
+        {false, -kInf, "effects volume is not a number; ignored"},
+        {true, std::numeric_limits<float>::quiet_NaN(), "music volume is not a number; ignored"},
+        {true, kInf, "music volume is not a number; ignored"},
+        {true, -kInf, "music volume is not a number; ignored"},
+    };
+    SettingManager* s = Launch();
+    s->SetSfxVolume(-12.0f);
+    s->SetMusicVolume(-24.0f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.music ? "music " : "sfx ") + std::to_string(c.volume));
+        log.Clear();
+        void (SettingManager::*set)(float) = c.music ? &SettingManager::SetMusicVolume : &SettingManager::SetSfxVolume;
+        (s->*set)(c.volume);
+        s->SaveSetting();
+
+        EXPECT_EQ(log.Count(c.logged), 1);
+        EXPECT_EQ(s->sfxVolume, -12.0f);
+        EXPECT_EQ(s->musicVolume, -24.0f);
+        EXPECT_EQ(MixerValue("Master Volume"), -12.0f);
+        EXPECT_EQ(MixerValue("Music Vol"), -24.0f);
+        EXPECT_EQ(store().Load<float>("SFX_VOLUME", 0.0f), -12.0f);
+        EXPECT_EQ(store().Load<float>("MUSIC_VOLUME", 0.0f), -24.0f);
+    }
+    // A good value afterwards still goes through.
+    s->SetSfxVolume(-3.0f);
+    EXPECT_EQ(MixerValue("Master Volume"), -3.0f);
 }
 
 TEST_F(SettingTest, PresetsSetTheirFieldsAndTheSuperLowNoticeComesFirst) {
