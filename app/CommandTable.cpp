@@ -7,25 +7,37 @@
 namespace app {
 namespace {
 
+// The words that work the controls wait for the start-up to end; the others (waits, reports)
+// run at once.
 constexpr std::array kCommands = {
-    Command{"wait", commands::Wait},       Command{"frames", commands::Frames},   Command{"press", commands::Press},
-    Command{"slider", commands::Slider},   Command{"text", commands::Text},       Command{"scenes", commands::Scenes},
-    Command{"objects", commands::Objects}, Command{"key", commands::Key},         Command{"tap", commands::Tap},
-    Command{"stick", commands::Stick},     Command{"state", commands::State},     Command{"where", commands::Where},
-    Command{"player", commands::Player},   Command{"ads", commands::Ads},         Command{"quit", commands::Quit},
-    Command{"hold", commands::Hold},
+    Command{"wait", commands::Wait},
+    Command{"frames", commands::Frames},
+    Command{"press", commands::Press, true},
+    Command{"slider", commands::Slider, true},
+    Command{"text", commands::Text},
+    Command{"scenes", commands::Scenes},
+    Command{"objects", commands::Objects},
+    Command{"key", commands::Key, true},
+    Command{"tap", commands::Tap, true},
+    Command{"stick", commands::Stick, true},
+    Command{"state", commands::State},
+    Command{"where", commands::Where},
+    Command{"player", commands::Player},
+    Command{"ads", commands::Ads},
+    Command{"quit", commands::Quit},
+    Command{"hold", commands::Hold, true},
     Command{"hash", commands::Hash},
-    Command{"enter", commands::Enter},
-    Command{"aim", commands::Aim},
+    Command{"enter", commands::Enter, true},
+    Command{"aim", commands::Aim, true},
     Command{"repeat", commands::Repeat},
     Command{"expect", commands::Expect},
 };
 
 }  // namespace
 
-CommandHandler FindCommand(std::string_view name) {
+const Command* FindCommand(std::string_view name) {
     for (const Command& c : kCommands)
-        if (c.name == name) return c.run;
+        if (c.name == name) return &c;
     return nullptr;
 }
 
@@ -34,9 +46,10 @@ std::string RunCommandLine(const std::string& line, CommandContext& context) {
     if (command.words.empty()) return {};
     const auto space = line.find_first_of(kBlank);
     if (space != std::string::npos) command.rest = Trim(line.substr(space));
-    const CommandHandler run = FindCommand(command.words[0]);
-    if (run == nullptr) return "unknown command \"" + command.words[0] + "\"";
-    return run(command, context);
+    const Command* found = FindCommand(command.words[0]);
+    if (found == nullptr) return "unknown command \"" + command.words[0] + "\"";
+    if (found->acts) context.session.FinishStartUp();
+    return found->run(command, context);
 }
 
 }  // namespace app

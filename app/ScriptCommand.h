@@ -27,10 +27,11 @@ using CommandHandler = std::string (*)(const CommandLine&, CommandContext&);
 struct Command {
     std::string_view name;
     CommandHandler run;
+    bool acts = false;  // works the game's controls: it waits for the start-up to end
 };
 
-// The handler of a command name; null for an unknown one.
-CommandHandler FindCommand(std::string_view name);
+// The command of a name; null for an unknown one.
+const Command* FindCommand(std::string_view name);
 // Runs one command line (no comment, trimmed); empty when it succeeded, else what went wrong.
 std::string RunCommandLine(const std::string& line, CommandContext& context);
 

@@ -2,11 +2,13 @@
 
 #include "content/Content.h"
 #include "engine/ads/LocalAdService.h"
+#include "engine/core/Scene.h"
 #include "engine/localization/Localization.h"
 #include "engine/save/SaveFlushSystem.h"
 #include "engine/save/SaveStore.h"
 #include "engine/support/Log.h"
 #include "engine/support/Random.h"
+#include "game/core/GameManager.h"
 
 namespace app {
 
@@ -48,6 +50,20 @@ void Session::Frames(int count) {
         world_->Step(frameTime());
         if (frameObserver_) frameObserver_();
     }
+}
+
+void Session::FinishStartUp() {
+    auto done = [this] {
+        const engine::Scene* active = world_->GetActiveScene();
+        const game::GameManager* gm = game::GameManager::Instance.Get();
+        return gm != nullptr && !gm->IsSwitchingScene() && active != nullptr && active->name() != content::kBaseScene;
+    };
+    constexpr int kLongestStartUpSeconds = 10;
+    for (int i = 0; !startUpDone_ && i < kLongestStartUpSeconds * fps_ && !world_->quitRequested(); ++i) {
+        if (done()) break;
+        Frames(1);
+    }
+    startUpDone_ = true;  // the game's own flow from here on, whatever came of it
 }
 
 void Session::Quit() {

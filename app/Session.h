@@ -30,6 +30,10 @@ public:
     const engine::SaveStore& save() const { return *save_; }
     float frameTime() const { return 1.0f / static_cast<float>(fps_); }
     void Frames(int count);
+    // Runs the game's start-up to its end (the first scene after the base scene active, no
+    // switch running) unless it has ended already; a few seconds at most. The first action of a
+    // script comes once the menu is up, as a player's first touch would.
+    void FinishStartUp();
     // Called after every frame from now on (the demo's narrator watches this way).
     void OnEachFrame(std::function<void()> observer) { frameObserver_ = std::move(observer); }
     void Quit();
@@ -42,6 +46,7 @@ private:
     std::unique_ptr<engine::SaveStore> save_;
     std::unique_ptr<engine::World> world_;
     int fps_;
+    bool startUpDone_ = false;
     std::function<void()> frameObserver_;
 };
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "RunProgram.h"
 #include "support/TempDir.h"
 
@@ -23,6 +25,29 @@ TEST(CliTest, TheGameBootsIntoTheMainMenu) {
     EXPECT_EQ(r.out.find("Canvas/SettingsPanel"), std::string::npos)
         << "the settings panel starts closed:\n" << r.out;
     EXPECT_NE(r.out.find("GameManager\n"), std::string::npos) << "the persistent scene lists the managers";
+}
+
+// A script may begin with an action, before the menu is up: the action waits for the start-up,
+// while a report at that moment shows it as it is.
+TEST(CliTest, AScriptsFirstActionComesOnceTheStartUpHasEnded) {
+    struct Case {
+        const char* script;
+        const char* ends;
+    } cases[] = {
+        {"scenes\nenter level_1 0\nwait 3\nscenes\n", "scenes: Base Scene, SCENE Level 1 (active)\n"},
+        {"press ButtonLevel1\npress ButtonLevel1Area1\nwait 3\nscenes\n", "scenes: Base Scene, SCENE Level 1 (active)\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        TempDir save;
+        const auto r = RunDuskfall({"--save-dir", save.path(), "--seed", "1", "play"}, c.script);
+        EXPECT_EQ(r.status, 0) << r.err;
+        ASSERT_GE(r.out.size(), std::string(c.ends).size()) << r.out;
+        EXPECT_EQ(r.out.substr(r.out.size() - std::string(c.ends).size()), c.ends) << r.out;
+    }
+    TempDir save;
+    const auto first = RunDuskfall({"--save-dir", save.path(), "play"}, "scenes\n");
+    EXPECT_EQ(first.out, "scenes: \n") << "a report does not wait";
 }
 
 TEST(CliTest, ABadLineStopsTheRunWithItsNumber) {
