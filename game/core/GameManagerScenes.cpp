@@ -261,6 +261,11 @@ void GameManager::PauseGame(bool pause) {
     isPaused = pause;
 }
 
+void GameManager::SetPlayerTimeScale(float scale) {
+    if (isPaused) timeScaleBeforePause_ = scale;
+    else engine::Time::timeScale = scale;
+}
+
 void GameManager::EnableCursor() {
     if (!engine::Input::GetKeyDown(engine::KeyCode::Tab)) return;
     const bool wasVisible = engine::Cursor::visible;
