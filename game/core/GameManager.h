@@ -284,6 +284,9 @@ public:
     // ran before the pause in this scene (the half-speed button's). Asking for the state it is
     // in already does nothing.
     void PauseGame(bool pause);
+    // A speed chosen by the player (the half-speed button): at once, or under the pause the
+    // one that unpausing goes back to, so time never runs under the pause panel.
+    void SetPlayerTimeScale(float scale);
     void EnableCursor();
     bool IsSwitchingScene() const;
 

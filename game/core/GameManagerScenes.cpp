@@ -229,6 +229,9 @@ void GameManager::RestartScene() {
     // Every loaded scene closes, the overlays with it; the scene comes back at full speed.
     // Paused, the panel closing with the scene unpauses; the scene must not run a frame under it.
     std::erase_if(overlays_, [](const OverlayScene& o) { return SceneManager::GetSceneByName(o.name) != nullptr; });
+    // One asked for in this frame is still on its way in; it would come in over the reloaded scene.
+    for (OverlayScene& overlay : overlays_)
+        if (overlay.load && !overlay.load->isDone) overlay.ownerLeft = true;
     timeScaleBeforePause_ = 1.0f;
     if (!isPaused) engine::Time::timeScale = 1.0f;
     SceneManager::LoadScene(active->buildIndex());
@@ -259,6 +262,11 @@ void GameManager::PauseGame(bool pause) {
         engine::Time::timeScale = timeScaleBeforePause_ > 0.0f ? timeScaleBeforePause_ : 1.0f;
     }
     isPaused = pause;
+}
+
+void GameManager::SetPlayerTimeScale(float scale) {
+    if (isPaused) timeScaleBeforePause_ = scale;
+    else engine::Time::timeScale = scale;
 }
 
 void GameManager::EnableCursor() {

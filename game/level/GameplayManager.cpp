@@ -300,14 +300,18 @@ void GameplayManager::HitLag(float duration) {
 }
 
 engine::Routine GameplayManager::HitLagRoutine(float duration, float previousScale) {
+    float written = kHitLagTimeScale;
     co_await engine::WaitRealSeconds{duration};
     for (;;) {
         if (!IsPaused()) {
+            // The half-speed button pressed during the lag: its speed, and its caption, stand.
+            if (Time::timeScale != written) co_return;
             if (Time::timeScale >= previousScale) break;
             const float t = std::clamp(Time::unscaledDeltaTime * kHitLagReturnRate, 0.0f, 1.0f);
             float next = Time::timeScale + (previousScale - Time::timeScale) * t;
             if (previousScale - next < kHitLagSnap) next = previousScale;
             Time::timeScale = next;
+            written = next;
         }
         co_await engine::NextFrame{};
     }

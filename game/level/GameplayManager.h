@@ -81,8 +81,9 @@ public:
     void RestartLevel();
     // The goal sequence; ends with this object.
     void ReachGoal();
-    // Slow motion for `duration` s of real time, then back to the speed it found.
-    // Ignored while the game is paused.
+    // Slow motion for `duration` s of real time, then back to the speed it found. Ignored
+    // while the game is paused; a speed set by someone else meanwhile (the half-speed button)
+    // ends it where that speed stands.
     void HitLag(float duration);
 
     // Authoring: fill the lists from the open scenes (scene builders call these last).

@@ -54,7 +54,8 @@ void PlayerManager::TimeManipulationBtn() {
     SetVisible(vignetteEffectTimeManipulation, !backToNormal);
 
     curTimeScale = scale;
-    engine::Time::timeScale = scale;
+    if (GameManager* gm = GameManager::Instance.Get()) gm->SetPlayerTimeScale(scale);
+    else engine::Time::timeScale = scale;
     if (engine::Text* caption = timeManipulationSkillBtnText.Get())
         caption->text = backToNormal ? kTimeNormalCaption : kTimeHalfCaption;
 }

@@ -69,6 +69,7 @@ TEST(LeavingScenesTest, HomeFromEveryStuckStateEndsOnTheMenuAloneAtFullSpeed) {
         const nlohmann::json state = a.Json();
         EXPECT_EQ(state["timeScale"], 1.0);
         EXPECT_EQ(state["screenCover"], 0.0);
+        EXPECT_EQ(state["music"], nlohmann::json({{"clip", "music_menu"}, {"playing", true}}));
     }
 }
 
@@ -101,33 +102,40 @@ TEST(LeavingScenesTest, TheWalkthroughButtonPressedTwiceOpensOneScreen) {
     EXPECT_EQ(Answers(r.out).Next(), "scenes: Base Scene, SCENE Level 1 (active), SCENE Walkthrough");
 }
 
-// Into a next scene that is whole: alone beside the base scene, no cover, a player that walks.
+// Into a next scene that is whole: alone beside the base scene, its own music playing, no cover,
+// a player that walks.
 TEST(LeavingScenesTest, TheNextSceneIsWhole) {
     struct Case {
         const char* what;
         std::string script;
         const char* scenes;
+        const char* music;
         bool atLevel1Start;
     } cases[] = {
         // The shop's and the gallery's presses come while the area start's fade is up.
         {"the skin shop pressed during an area start",
          "wait 3\npress ButtonLevel1\npress ButtonLevel1Area1\nwait 0.5\npress ButtonSkinShop\nwait 5\n",
-         "scenes: Base Scene, SCENE Level 1 (active)", true},
+         "scenes: Base Scene, SCENE Level 1 (active)", "music_level_1", true},
         {"the treasure gallery pressed during an area start",
          "wait 3\npress ButtonLevel1\npress ButtonLevel1Area1\nwait 0.5\npress ButtonTreasureGallery\nwait 5\n",
-         "scenes: Base Scene, SCENE Level 1 (active)", true},
+         "scenes: Base Scene, SCENE Level 1 (active)", "music_level_1", true},
         {"a level after home between the defeat's fades",
          std::string(kUnderTheDefeatsCover) + kHomeFromThePause + "wait 5\nenter level_1 0\nwait 4\n",
-         "scenes: Base Scene, SCENE Level 1 (active)", true},
+         "scenes: Base Scene, SCENE Level 1 (active)", "music_level_1", true},
         // A restart closes the base scene's empty shell with every other scene.
         {"the arena restarted between the defeat's fades",
          std::string(kUnderTheDefeatsCover) + "tap escape\nframes 2\npress ButtonRestartCheckpoint\nwait 3\n",
-         "scenes: SCENE Boss Suster (active)", false},
+         "scenes: SCENE Boss Suster (active)", "music_boss_suster", false},
+        // The walkthrough asked for in the restart's frame is still loading as the level closes.
+        {"the walkthrough pressed as the level restarts",
+         "wait 3\nenter level_1 0\nwait 4\ntap escape\nframes 2\npress ButtonWalkthrough\npress ButtonRestartCheckpoint\n"
+         "wait 3\n",
+         "scenes: SCENE Level 1 (active)", "music_level_1", true},
         // The menu's play button after another level's later area: level 1 from its start.
         {"play level 1 after level 2's second area",
          "wait 3\nenter level_2 1\nwait 5\n" + std::string(kHomeFromThePause) +
              "wait 5\npress ButtonPlayLevel1\nwait 5\n",
-         "scenes: Base Scene, SCENE Level 1 (active)", true},
+         "scenes: Base Scene, SCENE Level 1 (active)", "music_level_1", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -140,6 +148,7 @@ TEST(LeavingScenesTest, TheNextSceneIsWhole) {
         const nlohmann::json state = a.Json();
         EXPECT_EQ(state["timeScale"], 1.0);
         EXPECT_EQ(state["screenCover"], 0.0);
+        EXPECT_EQ(state["music"], nlohmann::json({{"clip", c.music}, {"playing", true}}));
         const e2e::Position from = a.Where("Player");
         if (c.atLevel1Start) {
             EXPECT_EQ(state["CHECKPOINT"], 0);

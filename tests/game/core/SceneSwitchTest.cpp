@@ -314,6 +314,21 @@ TEST_F(SceneSwitchTest, ARestartClosesTheOverlaysAndTheyOpenAgainAfterIt) {
     EXPECT_EQ(Active(), kLevelScene);
     gm->OpenWalkthroughUI();
     ASSERT_TRUE(RunUntil([&] { return LoadedCount(GameManager::kWalkthroughScene) == 1; }, 1.0f));
+
+    // Asked for in the restart's own frame, it is still loading as the level closes: it goes
+    // once it is in, not over the level that comes back.
+    bool closed = false;
+    gm->UnloadSceneAsync(GameManager::kWalkthroughScene, [&] { closed = true; });
+    ASSERT_TRUE(RunUntil([&] { return closed; }, 1.0f));
+    bool loadedCallback = false;
+    gm->LoadSceneAsync(GameManager::kWalkthroughScene, [&] { loadedCallback = true; });
+    gm->RestartScene();
+    Frame(60);
+    EXPECT_EQ(LoadedCount(GameManager::kWalkthroughScene), 0);
+    EXPECT_FALSE(loadedCallback) << "its scene is gone";
+    EXPECT_EQ(Active(), kLevelScene);
+    gm->OpenWalkthroughUI();
+    ASSERT_TRUE(RunUntil([&] { return LoadedCount(GameManager::kWalkthroughScene) == 1; }, 1.0f));
 }
 
 // A press that would open an overlay or change the scene waits for nothing: while a switch or

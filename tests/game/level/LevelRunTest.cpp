@@ -13,6 +13,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/support/Random.h"
 #include "engine/support/Time.h"
+#include "engine/ui/Text.h"
 #include "game/core/ServiceHooks.h"
 #include "LevelRunFixture.h"
 
@@ -380,6 +381,49 @@ TEST_F(HitLagTest, APausedGameKeepsItsTimeStopped) {
     EXPECT_EQ(Time::timeScale, 0.1f);
     Frame(3);
     EXPECT_EQ(Time::timeScale, 1.0f);
+}
+
+// The half-speed button pressed under the pause panel or during a lag: time stays stopped
+// under the panel, and once the pause and the lag are over the speed is the one its caption reads.
+TEST_F(HitLagTest, TheHalfSpeedButtonUnderThePauseOrDuringALagGivesTheSpeedItsCaptionReads) {
+    engine::Text* caption = engine::CreateObject("TimeScaleText")->AddComponent<engine::Text>();
+    level.hub->timeManipulationSkillBtnText = caption;
+    struct Case {
+        const char* what;
+        bool startAtHalf;
+        bool lag;
+        bool pause;
+    } cases[] = {
+        {"under the pause at full speed", false, false, true},
+        {"under the pause at half speed", true, false, true},
+        {"during a lag at full speed", false, true, false},
+        {"during a lag at half speed", true, true, false},
+        {"under a pause during a lag at half speed", true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        level.hub->curTimeScale = 1.0f;
+        Time::timeScale = 1.0f;
+        if (c.startAtHalf) level.hub->TimeManipulationBtn();
+        if (c.lag) {
+            level.run->HitLag(0.2f);
+            RunFor(0.1f);
+        }
+        if (c.pause) gm->PauseGame(true);
+        level.hub->TimeManipulationBtn();
+        const float chosen = c.startAtHalf ? 1.0f : 0.5f;
+        EXPECT_EQ(caption->text, c.startAtHalf ? "Time 1x" : "Time 0.5x");
+        if (c.pause) {
+            EXPECT_EQ(Time::timeScale, 0.0f) << "no time runs under the pause panel";
+            RunFor(0.5f);
+            gm->PauseGame(false);
+        }
+        RunFor(0.5f);
+        EXPECT_EQ(Time::timeScale, chosen);
+        RunFor(1.0f);
+        EXPECT_EQ(Time::timeScale, chosen) << "and it stays";
+    }
+    Time::timeScale = 1.0f;
 }
 
 TEST_F(LevelRunTest, DecorationsFollowTheSettingFromTheStartAndWhileThelevelRuns) {
