@@ -47,23 +47,22 @@ std::string Session::UnsavedReason() const {
 
 void Session::Frames(int count) {
     for (int i = 0; i < count && !world_->quitRequested(); ++i) {
+        anyFrameRun_ = true;
         world_->Step(frameTime());
         if (frameObserver_) frameObserver_();
     }
 }
 
 void Session::FinishStartUp() {
+    if (anyFrameRun_) return;
     auto done = [this] {
         const engine::Scene* active = world_->GetActiveScene();
         const game::GameManager* gm = game::GameManager::Instance.Get();
         return gm != nullptr && !gm->IsSwitchingScene() && active != nullptr && active->name() != content::kBaseScene;
     };
     constexpr int kLongestStartUpSeconds = 10;
-    for (int i = 0; !startUpDone_ && i < kLongestStartUpSeconds * fps_ && !world_->quitRequested(); ++i) {
-        if (done()) break;
-        Frames(1);
-    }
-    startUpDone_ = true;  // the game's own flow from here on, whatever came of it
+    for (int i = 0; i < kLongestStartUpSeconds * fps_ && !done() && !world_->quitRequested(); ++i) Frames(1);
+    anyFrameRun_ = true;  // the game's own flow from here on, whatever came of it
 }
 
 void Session::Quit() {

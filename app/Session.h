@@ -30,9 +30,10 @@ public:
     const engine::SaveStore& save() const { return *save_; }
     float frameTime() const { return 1.0f / static_cast<float>(fps_); }
     void Frames(int count);
-    // Runs the game's start-up to its end (the first scene after the base scene active, no
-    // switch running) unless it has ended already; a few seconds at most. The first action of a
-    // script comes once the menu is up, as a player's first touch would.
+    // Before the first frame: runs the game's start-up to its end (the first scene after the
+    // base scene active, no switch running), a few seconds at most, so a script that begins with
+    // an action acts once the menu is up, as a player's first touch would. Once a frame has run,
+    // the script has taken the time in hand (it may act during the start-up) and this does nothing.
     void FinishStartUp();
     // Called after every frame from now on (the demo's narrator watches this way).
     void OnEachFrame(std::function<void()> observer) { frameObserver_ = std::move(observer); }
@@ -46,7 +47,7 @@ private:
     std::unique_ptr<engine::SaveStore> save_;
     std::unique_ptr<engine::World> world_;
     int fps_;
-    bool startUpDone_ = false;
+    bool anyFrameRun_ = false;
     std::function<void()> frameObserver_;
 };
 

@@ -48,6 +48,9 @@ TEST(CliTest, AScriptsFirstActionComesOnceTheStartUpHasEnded) {
     TempDir save;
     const auto first = RunDuskfall({"--save-dir", save.path(), "play"}, "scenes\n");
     EXPECT_EQ(first.out, "scenes: \n") << "a report does not wait";
+    const auto during = RunDuskfall({"--save-dir", save.path(), "play"}, "frames 1\npress ButtonLevel1\n");
+    EXPECT_NE(during.err.find("error: line 2: no active, interactable button named \"ButtonLevel1\""), std::string::npos)
+        << "a script that took the time in hand acts when it says: " << during.err;
 }
 
 TEST(CliTest, ABadLineStopsTheRunWithItsNumber) {
