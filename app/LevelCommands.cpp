@@ -4,10 +4,13 @@
 
 #include "app/CommandHandlers.h"
 #include "app/ScriptWords.h"
+#include "engine/core/GameObject.h"
 #include "engine/support/Time.h"
 #include "game/core/GameManager.h"
 #include "game/core/records/LevelSO.h"
 #include "game/core/records/RecordDatabase.h"
+#include "game/level/GameplayUIManager.h"
+#include "game/level/PauseUI.h"
 #include "game/menu/AreaStart.h"
 
 namespace app::commands {
@@ -51,8 +54,12 @@ std::string Enter(const CommandLine& line, CommandContext&) {
     }
     std::string why;
     if (!game::StartLevelArea(level, area, sceneName, type, {}, &why)) return why;
-    // From a pause or the finish screen the fade would wait on stopped time.
+    // From a pause or the finish screen the fade would wait on stopped time. The pause panel is
+    // closed, as the continue button would, so the pause ends with it.
     game::GameManager* gm = game::GameManager::Instance.Get();
+    const game::GameplayUIManager* ui = game::GameplayUIManager::Instance.Get();
+    engine::GameObject* panel = ui != nullptr && ui->pauseUi ? &ui->pauseUi->gameObject() : nullptr;
+    if (panel != nullptr && panel->activeSelf()) panel->SetActive(false);
     if (gm != nullptr && gm->isPaused) gm->PauseGame(false);
     engine::Time::timeScale = 1.0f;
     return {};

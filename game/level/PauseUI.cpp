@@ -22,13 +22,15 @@ void PauseUI::OnFirstFrame() {
     if (engine::Button* b = homeBtn.Get()) onHome_ = engine::ScopedListener(this, b, b->onClick, &PauseUI::MainMenu);
 }
 
+// Each showing and each hiding flips the pause: the panel starts hidden, so the game is paused
+// exactly while it is shown.
 void PauseUI::OnActivated() {
-    if (GameManager* gm = Manager("pausing")) gm->PauseGame(true);
+    if (GameManager* gm = Manager("pausing")) gm->PauseGame();
 }
 
 // Quiet without a manager: at shutdown it may be gone first, and there is nothing to resume.
 void PauseUI::OnDeactivated() {
-    if (GameManager* gm = GameManager::Instance.Get()) gm->PauseGame(false);
+    if (GameManager* gm = GameManager::Instance.Get()) gm->PauseGame();
 }
 
 void PauseUI::Continue() { gameObject().SetActive(false); }
