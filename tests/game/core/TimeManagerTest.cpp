@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -136,6 +137,45 @@ TEST_F(TimeManagerTest, LoadStepPaysTheTimeAwayOnceUpToTheCap) {
         EXPECT_EQ(gm->Life(), c.livesAfter);
         EXPECT_EQ(clock->ClockTimer(), c.countdownAfter);
         EXPECT_EQ(lifeWrites, c.lifeWrites);
+    }
+}
+
+// Paid one at a time, a long absence under a cap in the millions, or a recharge of no time that
+// only the cap stops, would raise the life events and write "LIFE" once for every life.
+TEST_F(TimeManagerTest, ManyLivesOwedArePaidInOneStepUpToTheCap) {
+    constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
+    const std::int64_t tenYears = 10LL * 365 * 24 * 3600;
+    struct Case {
+        const char* what;
+        std::int64_t recharge, vipCap, livesBefore, countdownBefore, away;
+        std::int64_t livesAfter, countdownAfter;
+    };
+    const Case cases[] = {
+        {"ten years under a VIP cap in the millions", kRecharge, 5'000'000, 0, 120, tenYears, 1'051'200, 120},
+        {"ten years up to a VIP cap of a million", kRecharge, 1'000'000, 0, 120, tenYears, 1'000'005, 120},
+        {"no recharge time and a cap in the millions", 0, 3'000'000, 2, 0, 200, 3'000'005, 0},
+        {"a recharge below nothing up to the largest cap", -60, kLargest - 5, kLargest - 4000, 0, 200, kLargest, 0},
+    };
+    MakeManagers(5);
+    int lifeEvents = 0;
+    gm->onRecharghingLife.AddListener([&] { ++lifeEvents; });
+    gm->onReachedMaxLifeCap.AddListener([&] { ++lifeEvents; });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gm->defaultLifeRechargeTimeNeeded = c.recharge;
+        gm->minimumLifeRechargeTimeNeeded = std::min<std::int64_t>(c.recharge, 0);
+        gm->vipLifeMaxCapacity = c.vipCap;
+        gm->SetLife(c.livesBefore);
+        StoreLaunch(c.livesBefore, c.countdownBefore, Clock::UtcNow() - seconds(c.away));
+        lifeWrites = 0;
+        lifeEvents = 0;
+
+        clock->LoadGame();
+        EXPECT_EQ(gm->Life(), c.livesAfter);
+        EXPECT_EQ(store_->Load<std::int64_t>(game::SaveManager::LIFE, -1), c.livesAfter);
+        EXPECT_EQ(clock->ClockTimer(), c.countdownAfter);
+        EXPECT_EQ(lifeWrites, 1) << "one \"LIFE\" write";
+        EXPECT_EQ(lifeEvents, 1);
     }
 }
 

@@ -383,6 +383,29 @@ TEST_F(HitLagTest, APausedGameKeepsItsTimeStopped) {
     EXPECT_EQ(Time::timeScale, 1.0f);
 }
 
+// A manager whose object is switched off cannot run the return to speed, so its lag must not
+// begin at all: time stays at the speed it found, and lags work again once it is back on.
+TEST_F(HitLagTest, AManagerSwitchedOffLeavesTheSpeedItFound) {
+    for (const float found : {1.0f, 0.5f}) {
+        SCOPED_TRACE(found);
+        Time::timeScale = found;
+        level.run->gameObject().SetActive(false);
+        log.Clear();
+        level.run->HitLag(0.2f);
+        EXPECT_TRUE(log.Contains("routine refused"));
+        EXPECT_EQ(Time::timeScale, found);
+        RunFor(1.0f);
+        EXPECT_EQ(Time::timeScale, found) << "not left at the lag's speed for good";
+
+        level.run->gameObject().SetActive(true);
+        level.run->HitLag(0.2f);
+        EXPECT_EQ(Time::timeScale, 0.1f);
+        RunFor(0.5f);
+        EXPECT_EQ(Time::timeScale, found);
+    }
+    Time::timeScale = 1.0f;
+}
+
 // The half-speed button pressed under the pause panel or during a lag: time stays stopped
 // under the panel, and once the pause and the lag are over the speed is the one its caption reads.
 TEST_F(HitLagTest, TheHalfSpeedButtonUnderThePauseOrDuringALagGivesTheSpeedItsCaptionReads) {

@@ -476,6 +476,39 @@ TEST_F(TaskListTest, ARowShowsItsTaskWithTheRequirementInItsDescriptionAndDoneIn
     EXPECT_EQ(Row(panel, 2)->barSlider->color, (engine::Vec4{0.5f, 0.5f, 0.5f, 1.0f})) << "the stored colour";
 }
 
+// A requirement of nothing or less is met by any progress: the bar is full, where the plain
+// fraction would be infinite, not a number, or below nothing.
+TEST_F(TaskListTest, ARowsBarIsFullForARequirementOfNothingOrLess) {
+    struct Case {
+        const char* what;
+        std::int32_t requirement;
+        int progress;
+        float bar;
+    };
+    const Case cases[] = {
+        {"half of 4 done", 4, 2, 0.5f},
+        {"nothing needed, nothing done", 0, 0, 1.0f},
+        {"nothing needed, some done", 0, 3, 1.0f},
+        {"less than nothing needed, nothing done", -5, 0, 1.0f},
+        {"less than nothing needed, some done", -5, 2, 1.0f},
+        {"the smallest requirement", std::numeric_limits<std::int32_t>::min(), 1, 1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        store().DeleteKey(SaveManager::TASK_PROGRESS);
+        StartTasks({Template("A", TaskType::GET_DEATH, true,
+                             Growth{.baseRequirement = c.requirement, .requirementAddition = 0})});
+        ASSERT_EQ(tasks->currentTaskObjs.front()->currentTaskAmountRequirement, c.requirement);
+        Raise(TaskType::GET_DEATH, c.progress);
+        engine::GameObject* panel = BuildPanel(1);
+        panel->SetActive(true);
+        EXPECT_EQ(Row(panel, 1)->sliderProgression->value(), c.bar);
+
+        engine::DestroyImmediate(&tasks->gameObject());
+        engine::DestroyImmediate(panel);
+    }
+}
+
 TEST_F(TaskListTest, AClaimPaysOnceSavesAndRedrawsTheFrontPageOrTheRowsOnScreen) {
     const std::vector<const TaskSo*> queue = {
         Template("A", TaskType::GET_DEATH, true, Growth{.baseReward = 40, .baseRequirement = 1}, CurrencyType::GEM),
@@ -515,6 +548,43 @@ TEST_F(TaskListTest, AClaimPaysOnceSavesAndRedrawsTheFrontPageOrTheRowsOnScreen)
         engine::DestroyImmediate(&tasks->gameObject());
         engine::DestroyImmediate(panel);
         if (page != nullptr) engine::DestroyImmediate(&page->gameObject());
+    }
+}
+
+// A claim while the front page's task panel is hidden (the debug claim) or with no panel at
+// all leaves the front page as it is: the rows on screen elsewhere draw anew, and a hidden
+// panel shows the new task once it is opened.
+TEST_F(TaskListTest, AClaimWithTheTaskPanelHiddenLeavesItHiddenAndRedrawsTheRowsOnScreen) {
+    const std::vector<const TaskSo*> queue = {Template("A", TaskType::GET_DEATH), Template("B", TaskType::BEAT_LEVEL),
+                                              Template("C", TaskType::BEAT_BOSS)};
+    for (const bool withPanel : {true, false}) {
+        SCOPED_TRACE(withPanel ? "panel hidden" : "no panel");
+        store().DeleteKey(SaveManager::TASK_PROGRESS);
+        StartTasks(queue);
+        engine::GameObject* panel = BuildPanel(3);
+        auto* page = engine::CreateObject("FrontPage")->AddComponent<FakeFrontPage>();
+        if (withPanel) page->panel = panel;
+        engine::GameObject* onScreen = BuildPanel(3);
+        onScreen->SetActive(true);
+        Frame();
+        Raise(TaskType::GET_DEATH);
+        ASSERT_EQ(CurrentIds()[2], "A");
+        ASSERT_EQ(TextUnder(onScreen, "Desc3"), "Lakukan <color=yellow>1</color> kali");
+        const std::int64_t money = gm->money;
+
+        tasks->CollectRewardTaskDebug(2);
+        EXPECT_EQ(gm->money, money + 10);
+        EXPECT_EQ(page->badgeRedraws, 1);
+        EXPECT_FALSE(panel->activeSelf()) << "the claim does not open the panel";
+        EXPECT_EQ(TextUnder(onScreen, "Desc3"), "Lakukan <color=yellow>2</color> kali");
+        EXPECT_EQ(TextUnder(onScreen, "Reward3"), "20 <sprite name=MONEY>");
+        panel->SetActive(true);
+        EXPECT_EQ(TextUnder(panel, "Desc3"), "Lakukan <color=yellow>2</color> kali");
+
+        engine::DestroyImmediate(&tasks->gameObject());
+        engine::DestroyImmediate(panel);
+        engine::DestroyImmediate(onScreen);
+        engine::DestroyImmediate(&page->gameObject());
     }
 }
 
