@@ -11,6 +11,7 @@
 #include "engine/audio/AudioLog.h"
 #include "engine/support/Random.h"
 #include "game/bosses/SiManisFixture.h"
+#include "game/hazards/ChasingGhost.h"
 #include "game/player/skills/HookableTag.h"
 #include "game/services/AudioManager.h"
 #include "game/services/FacingBehaviours.h"
@@ -164,6 +165,33 @@ TEST_F(SiManisTest, ARoseStillInFlightWhenTheBloodRoseStopsBringsNoChaser) {
     EXPECT_FALSE(rose->activeSelf());
     EXPECT_FALSE(marker->activeSelf());
     EXPECT_EQ(boss->obstacleChasingHookTargetObj.Get(), nullptr);
+}
+
+TEST_F(SiManisTest, TheLandedChaserHuntsAtThePhasesDrawnSpeedNotItsGhostsOwn) {
+    game::ChasingGhost* ghost = nullptr;
+    BuildArena([&](game::BossSiManisController& b) {
+        b.phaseSettings[0].obstacleChasingSpeed = {4.0f, 6.0f};
+        ghost = chaser->AddComponent<game::ChasingGhost>();
+        ghost->moveSpeed = 1.0f;  // the designer's speed, which the phase replaces
+        ghost->checkRange = 100.0f;
+        ghost->outRange = 200.0f;
+    });
+    player->transform().SetPosition({40.0f, 0.0f, 40.0f});  // far enough to walk toward for a while
+    boss->bossCurrentState = BossState::ATTACKING;
+    boss->AttackChasingObstacle();
+    ASSERT_TRUE(RunUntil([&] { return chaser->activeSelf(); }, 5.0f)) << "the rose lands";
+
+    RunFor(0.25f);  // the ghost has set its agent's speed on each of these frames
+    ASSERT_TRUE(ghost->isChasing);
+    EXPECT_GE(agent->speed, 4.0f);
+    EXPECT_LE(agent->speed, 6.0f);
+    const engine::Vec3 from = chaser->transform().position();
+    RunFor(0.5f);
+    const engine::Vec3 walked = chaser->transform().position() - from;
+    const float speed = glm::length(engine::Vec2(walked.x, walked.z)) / 0.5f;
+    EXPECT_NEAR(speed, agent->speed, 0.05f);
+    EXPECT_GE(speed, 4.0f - 0.05f) << "the ghost's own 1 unit a second would have won";
+    EXPECT_LE(speed, 6.0f + 0.05f);
 }
 
 TEST_F(SiManisTest, TheFireAndWaterBucketMovesTheGroundAwayAndBackThenTheBossFliesHome) {

@@ -182,6 +182,22 @@ TEST_F(BulletTest, AHomingShotWithNothingToAimAtFliesOnAsItHeads) {
     }
 }
 
+TEST_F(BulletTest, AHomingShotSittingOnItsAimPointKeepsItsHeading) {
+    ITEMBullet* bullet = MakeBullet();
+    bullet->target = &bullet->gameObject();  // the aim point is wherever the bullet is, every step
+    bullet->transform().SetRotation(engine::QuatFromEuler({0.0f, 90.0f, 0.0f}));
+    bullet->SetHoming(true);
+    Fire(bullet);
+
+    const Quat rotation = bullet->transform().rotation();
+    const Vec3 from = bullet->transform().position();
+    RunFor(1.0f);
+    EXPECT_LT(engine::Angle(bullet->transform().rotation(), rotation), 1e-3f) << "no swing toward world forward";
+    const Vec3 travelled = bullet->transform().position() - from;
+    EXPECT_NEAR(travelled.x, 10.0f, 0.25f) << "still sideways, 10 units a second";
+    EXPECT_NEAR(travelled.z, 0.0f, 1e-3f);
+}
+
 class BulletAtPlayerTest : public hazard_testing::HazardFixture {};
 
 TEST_F(BulletAtPlayerTest, WithoutATargetItAimsAtThePlayer) {
