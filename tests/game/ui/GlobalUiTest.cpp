@@ -223,6 +223,17 @@ TEST_F(GlobalUiTest, RestoringHudsSkipsOneDestroyedWhileHidden) {
     EXPECT_TRUE(huds[1]->activeSelf());
     EXPECT_FALSE(huds[2]->activeSelf()) << "off before the hide, off after the restore";
     EXPECT_TRUE(ui->currentlyDisabledPlayerHuds.empty());
+
+    // With no manager left, both the add and the removal say so in the log.
+    engine::Destroy(&ui->gameObject());
+    Frame();
+    ASSERT_EQ(UIManager::Instance.Get(), nullptr);
+    engine::CreateObject("Minimap")->AddComponent<game::HUDTag>();
+    Frame();
+    EXPECT_TRUE(log.Contains("HUDTag 'Minimap': no UIManager to register with"));
+    engine::Destroy(huds[1]);
+    Frame();
+    EXPECT_TRUE(log.Contains("HUDTag 'SkillButtons': no UIManager to unregister from"));
 }
 
 TEST_F(GlobalUiTest, ALaterManagerDestroysItselfAndLeavesTheFirstHooked) {
