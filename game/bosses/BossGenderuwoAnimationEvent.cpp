@@ -173,8 +173,9 @@ void BossGenderuwoAnimationEvent::StompGroundLoop() {
 }
 
 void BossGenderuwoAnimationEvent::SpawnRockStomp() {
-    // A ring of no rocks would divide its circle by zero.
-    if (rockStompAmount <= 0 || BossIsDead()) return;
+    if (BossIsDead()) return;
+    // Drawn even for a ring of no rocks, so the draws after it stay in step with a seeded replay;
+    // the loop then places nothing and never divides the circle.
     const float offset = Draw(rockStompRotationRandom);
     const engine::Vec3 from = transform().position();
     for (int i = 0; i < rockStompAmount; ++i) {

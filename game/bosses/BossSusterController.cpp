@@ -118,16 +118,12 @@ void BossSusterController::AttackJumpAndThrowKnife() {
 
 void BossSusterController::JumpToBed() {
     jumpThrowKnifeAmountNeeded = DrawCount(jumpThrowKnifeAmount);
-    // Drawn among the spots other than the last one, so the draw ends however few there are.
-    std::vector<engine::GameObject*> others;
-    for (const auto& spot : bedSpotPoints)
-        if (engine::GameObject* go = spot.Get(); go != nullptr && go != currentMovingPoint.Get()) others.push_back(go);
-    if (others.empty()) {
+    engine::GameObject* spot = DrawNextBedSpot();
+    if (spot == nullptr) {
         Log::Warning("Suster: no bed spot to jump to besides the last one; it throws from where it stands");
         engine::StartRoutine(*this, ThrowKnivesRoutine());
         return;
     }
-    engine::GameObject* spot = others[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(others.size())))];
     currentMovingPoint = spot;
     PlayTrail();
     CrossFadeState(kJumpState, 0.0f);
@@ -135,6 +131,29 @@ void BossSusterController::JumpToBed() {
     PlayRandomSfx(effortVoiceSfxs);
     engine::Tween::Jump(transform(), spot->transform().position(), jumpBedHeight, 1, jumpBedSpeed)
         .OnComplete(engine::WeakCallback(this, &BossSusterController::LandOnBed));
+}
+
+engine::GameObject* BossSusterController::DrawNextBedSpot() const {
+    const engine::GameObject* last = currentMovingPoint.Get();
+    std::vector<engine::GameObject*> distinct;
+    for (const auto& spot : bedSpotPoints)
+        if (engine::GameObject* go = spot.Get(); go != nullptr && std::find(distinct.begin(), distinct.end(), go) == distinct.end())
+            distinct.push_back(go);
+    if (distinct.size() < 2) {
+        // Drawing until the spot differs could never end here: drawn among the others, if any.
+        std::vector<engine::GameObject*> others;
+        for (const auto& spot : bedSpotPoints)
+            if (engine::GameObject* go = spot.Get(); go != nullptr && go != last) others.push_back(go);
+        if (others.empty()) return nullptr;
+        return others[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(others.size())))];
+    }
+    // Drawn from all the spots, again until it is not the last one, so a seeded replay takes the
+    // same draws; an empty entry is drawn again too.
+    const int count = static_cast<int>(bedSpotPoints.size());
+    for (;;) {
+        engine::GameObject* go = bedSpotPoints[static_cast<std::size_t>(engine::Random::Range(0, count))].Get();
+        if (go != nullptr && go != last) return go;
+    }
 }
 
 void BossSusterController::LandOnBed() { engine::StartRoutine(*this, ThrowKnivesRoutine()); }

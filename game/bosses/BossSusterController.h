@@ -115,6 +115,7 @@ public:
 
 private:
     void JumpToBed();
+    engine::GameObject* DrawNextBedSpot() const;  // nullptr: no spot other than the last
     void LandOnBed();
     engine::Routine ThrowKnivesRoutine();
     engine::Routine EightDirectionsRoutine();

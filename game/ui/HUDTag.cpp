@@ -15,7 +15,12 @@ void HUDTag::OnFirstFrame() {
 }
 
 void HUDTag::OnDestroyed() {
-    if (UIManager* ui = UIManager::Instance.Get()) ui->UnregisterPlayerHud(&gameObject());
+    UIManager* ui = UIManager::Instance.Get();
+    if (ui == nullptr) {
+        engine::Log::Warning("HUDTag '" + gameObject().name + "': no UIManager to unregister from");
+        return;
+    }
+    ui->UnregisterPlayerHud(&gameObject());
 }
 
 }  // namespace game

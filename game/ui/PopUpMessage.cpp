@@ -26,18 +26,19 @@ void PopUpMessage::SetButtonCloseText(const std::string& okayLabel, const std::s
 
 void PopUpMessage::OnOkayClose() {
     engine::Log::Info("Okay Close kepanggil");
-    // Taken out first: the action may store a new one for a dialog it opens.
+    // Run from a copy, as the action may store a new one while it runs; whatever it stored is
+    // cleared with the close, so a later plain pop-up never runs it.
     Action action = std::move(onOkayButton);
-    onOkayButton = nullptr;
     if (action) engine::Guarded("pop-up Okay action", action);
+    onOkayButton = nullptr;
     gameObject().SetActive(false);
 }
 
 void PopUpMessage::OnNoClose() {
     engine::Log::Info("No Close kepanggil");
     Action action = std::move(onNoButton);
-    onNoButton = nullptr;
     if (action) engine::Guarded("pop-up No action", action);
+    onNoButton = nullptr;
     gameObject().SetActive(false);
 }
 

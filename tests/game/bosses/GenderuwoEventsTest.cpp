@@ -84,14 +84,15 @@ TEST_F(GenderuwoEventsTest, AStompRingStepsByWholeDegreesAndMixesCounterableRock
     const std::vector<Case> cases = {
         {4, {10.0f, 100.0f, 190.0f, 280.0f}},
         {7, {10.0f, 61.0f, 112.0f, 163.0f, 214.0f, 265.0f, 316.0f}},  // 51-degree steps, a 54-degree gap
-        {0, {}},
+        {0, {}},  // no rocks, but the ring's offset is still drawn
+        {-2, {}},
     };
     relay->rockStompRotationRandom = {10.0f, 10.0f};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.amount);
         relay->rockStompAmount = c.amount;
         std::vector<float> draws;  // the offset, then counterable or not, alternately
-        if (c.amount > 0) draws.push_back(0.0f);
+        draws.push_back(0.0f);
         for (int i = 0; i < c.amount; ++i) draws.push_back(i % 2 == 0 ? 0.9f : 0.0f);
         engine::Random::Script(draws);
         relay->SpawnRockStomp();

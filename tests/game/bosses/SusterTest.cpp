@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/audio/AudioLog.h"
+#include "engine/support/Random.h"
 #include "game/bosses/SusterFixture.h"
 
 namespace {
@@ -151,6 +153,36 @@ TEST_F(SusterTest, BedJumpsNeverLandOnTheSpotJustLeftAndFewSpotsStillEndTheAttac
         EXPECT_TRUE(log.Contains("no bed spot to jump to"));
         EXPECT_GE(TimesOf(BossSusterController::kIdleState).size(), 2u) << "the attack ended in idle";
     }
+}
+
+// A seeded replay must take the same draws: after the count of jumps, each bed is drawn from
+// every entry of the list (a bed listed twice counts twice), again while it is the last one.
+TEST_F(SusterTest, EachBedJumpDrawsFromEveryEntryAgainWhileItIsTheLastSpot) {
+    const engine::Vec2 jumps{1.0f, 3.0f};
+    EnterSusterArena([&](BossSusterController& s) {
+        s.bedSpotPoints.emplace_back(beds[0]);
+        for (auto& phase : s.phaseSettings) phase.jumpThrowKnifeAmount = jumps;
+    });
+    const std::vector<engine::Ref<engine::GameObject>> entries = suster->bedSpotPoints;
+    engine::GameObject* last = beds[0];
+    suster->currentMovingPoint = last;
+    int redraws = 0;
+    for (std::uint64_t seed = 1; seed <= 24; ++seed) {
+        SCOPED_TRACE(seed);
+        engine::Random::Seed(seed);
+        engine::Random::CountInRange(jumps.x, jumps.y);
+        engine::GameObject* expected = nullptr;
+        for (;;) {
+            expected = entries[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(entries.size())))].Get();
+            if (expected != last) break;
+            ++redraws;
+        }
+        engine::Random::Seed(seed);
+        suster->AttackJumpAndThrowKnife();
+        ASSERT_EQ(suster->currentMovingPoint.Get(), expected);
+        last = expected;
+    }
+    EXPECT_GT(redraws, 0) << "some draw hit the last spot and was drawn again";
 }
 
 TEST_F(SusterTest, EightDirectionsRaiseTheCopiesInTheShrinkingRingAndSetTheFirstShootersFiring) {

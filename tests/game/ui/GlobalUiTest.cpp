@@ -18,6 +18,7 @@
 #include "game/ui/CanvasGroupFader.h"
 #include "game/ui/GlobalUiBuilder.h"
 #include "game/ui/HUDTag.h"
+#include "game/ui/PopUpMessage.h"
 #include "game/ui/UIManager.h"
 #include "support/WorldFixture.h"
 
@@ -82,6 +83,28 @@ TEST_F(GlobalUiTest, ANewPopupReplacesTheShownOneAndOneCloseHidesIt) {
     EXPECT_EQ(okays, 1) << "the Okay action ran once only";
     EXPECT_EQ(nos, 1);
     EXPECT_TRUE(log.Contains("No Close kepanggil"));
+}
+
+// A closing action that opens the dialog again with its own action: the close still clears the
+// stored action and hides the dialog, so the next plain pop-up's close runs nothing.
+TEST_F(GlobalUiTest, AnActionStoredWhileAClosingActionRunsIsClearedWithTheClose) {
+    int chained = 0;
+    ui->PopupMessage("Keluar?", [&] { ui->PopupMessage("Yakin?", [&] { ++chained; }); });
+    ASSERT_TRUE(Okay()->Click());
+    EXPECT_FALSE(Dialog().activeSelf());
+    EXPECT_FALSE(static_cast<bool>(ui->popUpMessageCanvas->onOkayButton));
+    ui->PopupMessage("Gem tidak cukup");
+    ASSERT_TRUE(Okay()->Click());
+    EXPECT_EQ(chained, 0);
+
+    game::PopUpMessage* dialog = ui->popUpMessageCanvas.Get();
+    ui->PopupMessage("Lanjut?", nullptr, [&] { dialog->SetAction(nullptr, [&] { ++chained; }); });
+    ASSERT_TRUE(No()->Click());
+    EXPECT_FALSE(Dialog().activeSelf());
+    EXPECT_FALSE(static_cast<bool>(dialog->onNoButton));
+    ui->PopupMessage("Lagi?");
+    ASSERT_TRUE(No()->Click());
+    EXPECT_EQ(chained, 0);
 }
 
 TEST_F(GlobalUiTest, EachFadeRunsItsOwnCallbackOneSecondAfterItsStart) {
@@ -200,6 +223,17 @@ TEST_F(GlobalUiTest, RestoringHudsSkipsOneDestroyedWhileHidden) {
     EXPECT_TRUE(huds[1]->activeSelf());
     EXPECT_FALSE(huds[2]->activeSelf()) << "off before the hide, off after the restore";
     EXPECT_TRUE(ui->currentlyDisabledPlayerHuds.empty());
+
+    // With no manager left, both the add and the removal say so in the log.
+    engine::Destroy(&ui->gameObject());
+    Frame();
+    ASSERT_EQ(UIManager::Instance.Get(), nullptr);
+    engine::CreateObject("Minimap")->AddComponent<game::HUDTag>();
+    Frame();
+    EXPECT_TRUE(log.Contains("HUDTag 'Minimap': no UIManager to register with"));
+    engine::Destroy(huds[1]);
+    Frame();
+    EXPECT_TRUE(log.Contains("HUDTag 'SkillButtons': no UIManager to unregister from"));
 }
 
 TEST_F(GlobalUiTest, ALaterManagerDestroysItselfAndLeavesTheFirstHooked) {
