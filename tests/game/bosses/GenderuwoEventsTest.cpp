@@ -120,6 +120,25 @@ TEST_F(GenderuwoEventsTest, AStompRingStepsByWholeDegreesAndMixesCounterableRock
     }
 }
 
+// A clip still playing as the boss dies calls its events on: they throw nothing at the player who
+// has won, and draw nothing, so the seeded draws of what follows stay as they were.
+TEST_F(GenderuwoEventsTest, EventsCalledAfterTheDefeatMakeNoHazardsAndDrawNothing) {
+    Hold();
+    genderuwo->TakeDamage(genderuwo->bossMaxHealth);
+    ASSERT_TRUE(genderuwo->IsDead());
+    NewRocks("StompRock");
+    NewRocks("CounterRock");
+    NewRocks("SlamWave");
+    relay->rockStompAmount = 4;
+    engine::Random::Script({0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
+    relay->SpawnRockStomp();
+    relay->ThrowRock();
+    relay->HitGroundHandSlam();
+    EXPECT_EQ(engine::Random::ScriptedLeft(), 6u);
+    engine::Random::ClearScript();
+    for (const char* made : {"StompRock", "CounterRock", "SlamWave"}) EXPECT_TRUE(NewRocks(made).empty()) << made;
+}
+
 TEST_F(GenderuwoEventsTest, AThrowMakesAWholeNumberOfRocksBelowTheUpperValueAndAnEmptyRangeNone) {
     struct Case {
         glm::ivec2 range;
