@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/WeakCallback.h"
 #include "engine/support/Format.h"
 #include "engine/support/Log.h"
 #include "game/core/GameManager.h"
@@ -96,7 +95,8 @@ void RechargeLifeUI::WatchAdsRefillLife() {
         engine::Log::Warning("RechargeLifeUI: no life refill advertisement placement");
         return;
     }
-    placement->ShowRewardedAd(engine::WeakCallback(this, &RechargeLifeUI::RefillLife));
+    // The watched advertisement is paid whether or not the window is still there.
+    placement->ShowRewardedAd(&RechargeLifeUI::RefillLife);
 }
 
 void RechargeLifeUI::RefillLife() {

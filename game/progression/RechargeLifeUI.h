@@ -26,8 +26,9 @@ public:
 
     void PayRefillLife();
     void WatchAdsRefillLife();
-    // Lives to the cap; the window's texts stay as they were until it is shown again.
-    void RefillLife();
+    // Lives to the cap; the window's texts stay as they were until it is shown again. Needs
+    // only the GameManager, so an advertisement's reward pays even after the window is gone.
+    static void RefillLife();
 
 private:
     void Redraw();

@@ -158,6 +158,39 @@ TEST_F(DialogueTest, PressesNeededFollowThePaceAgainstTheLineLengths) {
     }
 }
 
+// Started again while a line is still typing, the dialogue types its first line afresh: the
+// old typing neither finishes the line at once nor types on beside the new one.
+TEST_F(DialogueTest, ARestartMidLineTypesTheFirstLineFromItsStart) {
+    Line("Halo", &borvik);
+    Line("Siapa itu?!", &manis, 1, false);
+    for (const int pressesBefore : {0, 1}) {
+        SCOPED_TRACE(pressesBefore);
+        Start();
+        for (int i = 0; i < pressesBefore; ++i) {
+            Press();
+            Press();
+        }
+        RunFor(0.1f);
+        ASSERT_TRUE(controller->isTyping) << "restarted mid-line";
+
+        controller->StartSpeech();
+        EXPECT_TRUE(controller->isTyping);
+        EXPECT_EQ(controller->currentMessageIndex, 0);
+        EXPECT_EQ(Shown(), "H");
+        EXPECT_EQ(Speaker(), "Borvik");
+        RunFor(0.5f);
+        EXPECT_EQ(Shown(), "Halo") << "typed once, by one typing";
+        EXPECT_FALSE(controller->isTyping);
+        EXPECT_EQ(controller->currentMessageIndex, 1);
+
+        Press();
+        EXPECT_EQ(Shown(), "S") << "the second line comes after the first, not in its place";
+        RunFor(1.5f);
+        Press();
+        EXPECT_FALSE(Open());
+    }
+}
+
 TEST_F(DialogueTest, TypingGoesOnWhileTheGameIsPaused) {
     Line("Jalan terus", &borvik);
     Time::timeScale = 0.0f;

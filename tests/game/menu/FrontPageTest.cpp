@@ -238,6 +238,22 @@ TEST_F(SkinShopTest, OpeningTwiceLoadsTheShopOnceAndThePageHidesOnlyOnceItIsLoad
     EXPECT_EQ(shopLoads, 2);
 }
 
+// Closing a shop that is not open unloads nothing: no scene flow runs, nothing is left "on its
+// way out", and the shop opens at once after it.
+TEST_F(SkinShopTest, ClosingAShopThatIsNotOpenIsIgnoredAndAnOpenRightAfterItGoesAhead) {
+    RegisterSkinShop();
+    OpenMenu();
+    menu.page->OpenSkinShop(false);
+    EXPECT_TRUE(log.Contains("InventoryManager: the skin shop is not open"));
+    EXPECT_EQ(menu.page->skinShopState(), InventoryManager::SkinShopState::Closed);
+    menu.page->OpenSkinShop(true);
+    ASSERT_TRUE(RunUntil([&] { return menu.page->skinShopState() == InventoryManager::SkinShopState::Open; }, 2.0f));
+    EXPECT_EQ(shopLoads, 1);
+    EXPECT_FALSE(menu.frontPage->activeSelf());
+    EXPECT_FALSE(log.Contains(std::string("Scene: ") + game::GameManager::kSkinScene + " Has Unloaded"));
+    EXPECT_FALSE(log.Contains("the request is ignored"));
+}
+
 TEST_F(SkinShopTest, AShopLeftOpenGoesWithTheMenuAndTheNextPageOpensItAnew) {
     RegisterSkinShop();
     OpenMenu();

@@ -39,6 +39,16 @@ protected:
         go->SetActive(true);
         return label;
     }
+    // A pop-up of parts built by the test: the balance rests at (10, 20) and slides to (10, -40).
+    static void WirePopUp(game::NotifCurrencyUI* notif, engine::GameObject* root, engine::GameObject* slide,
+                          engine::GameObject* balance) {
+        balance->transform().localPosition = {10.0f, 20.0f, 0.0f};
+        notif->newCurrencyNotifRoot = root;
+        notif->newCurrencyNotifTransform = slide;
+        notif->newCurrencyNotifText = slide->AddComponent<engine::Text>();
+        notif->curCurrencyValueUI = balance;
+        notif->targetPosCurCurrency = {10.0f, -40.0f};
+    }
 };
 
 TEST_F(CurrencyLabelsTest, EachLabelShowsItsBalanceAndFollowsEveryChangeOfIt) {
@@ -131,12 +141,7 @@ TEST_F(CurrencyLabelsTest, APopUpWhoseRootIsAnotherObjectShowsItAgainForEveryGai
     engine::GameObject* slide = engine::CreateObject("NotifSlide", root);
     engine::GameObject* balance = engine::CreateObject("Balance", holder);
     balance->SetActive(false);
-    balance->transform().localPosition = {10.0f, 20.0f, 0.0f};
-    notif->newCurrencyNotifRoot = root;
-    notif->newCurrencyNotifTransform = slide;
-    notif->newCurrencyNotifText = slide->AddComponent<engine::Text>();
-    notif->curCurrencyValueUI = balance;
-    notif->targetPosCurCurrency = {10.0f, -40.0f};
+    WirePopUp(notif, root, slide, balance);
     notif->currencyType = CurrencyType::VIP_XP;
     Frame();
     for (int gain : {100, 250}) {
@@ -152,6 +157,33 @@ TEST_F(CurrencyLabelsTest, APopUpWhoseRootIsAnotherObjectShowsItAgainForEveryGai
         EXPECT_FALSE(balance->activeSelf());
         EXPECT_FLOAT_EQ(balance->transform().localPosition.y, 20.0f);
     }
+}
+
+// A gain that comes before the pop-up has run a frame slides it back to where it was built,
+// not to wherever the slide in had taken it by its first frame.
+TEST_F(CurrencyLabelsTest, AGainBeforeThePopUpsFirstFrameSlidesBackToTheBuiltPlaces) {
+    // Under a switched-off holder the pop-up runs no frame until the holder comes on.
+    engine::GameObject* holder = engine::CreateObject("NotifHolder");
+    holder->SetActive(false);
+    engine::GameObject* root = engine::CreateObject("NotifRoot", holder);
+    auto* notif = root->AddComponent<game::NotifCurrencyUI>();
+    engine::GameObject* slide = engine::CreateObject("NotifSlide", root);
+    engine::GameObject* balance = engine::CreateObject("Balance", root);
+    WirePopUp(notif, root, slide, balance);
+    slide->transform().localPosition = {0.0f, 60.0f, 0.0f};
+    notif->targetPosNewNotifCur = {0.0f, -80.0f};
+    root->SetActive(false);
+
+    notif->NotifGetNewCurrency(30);
+    RunFor(notif->moveSpeed + 0.2f);
+    EXPECT_FLOAT_EQ(slide->transform().localPosition.y, -80.0f) << "slid in before the first frame";
+    holder->SetActive(true);
+    RunFor(notif->durationInFrame + notif->moveSpeed);
+    EXPECT_FALSE(root->activeSelf());
+    EXPECT_FLOAT_EQ(notif->defaultPosNewNotifCur.y, 60.0f);
+    EXPECT_FLOAT_EQ(notif->defaultPosCurCurrency.y, 20.0f);
+    EXPECT_FLOAT_EQ(slide->transform().localPosition.y, 60.0f);
+    EXPECT_FLOAT_EQ(balance->transform().localPosition.y, 20.0f);
 }
 
 TEST_F(CurrencyLabelsTest, APopUpDestroyedMidwayEndsQuietly) {

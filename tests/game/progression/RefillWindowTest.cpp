@@ -209,15 +209,19 @@ TEST_F(RefillWindowTest, AnAdvertisementThatFailsChangesNothing) {
     EXPECT_EQ(gm->life, 2);
 }
 
-TEST_F(RefillWindowTest, ARewardAfterTheWindowIsGoneRefillsNothing) {
+// The advertisement was watched: its reward fills the lives though the window went while it
+// played, and nothing of the window is reached (ASan would see it).
+TEST_F(RefillWindowTest, ARewardAfterTheWindowIsGoneStillRefillsTheLives) {
     StartAds();
     gm->SetLife(2);
     Open();
     Press("ButtonRefillAd");
     engine::Destroy(Window());
+    Frame();
+    ASSERT_FALSE(ui->rechargeLifeUI);
+    EXPECT_EQ(gm->life, 2) << "the advertisement is still playing";
     RunFor(5.5f);
-    EXPECT_EQ(gm->life, 2);
-    EXPECT_FALSE(ui->rechargeLifeUI);
+    EXPECT_EQ(gm->life, 5);
     ui->ShowRechargeLifeUI();
     EXPECT_TRUE(log.Contains("UIManager: no life refill window"));
 }

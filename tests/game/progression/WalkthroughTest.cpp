@@ -145,6 +145,26 @@ TEST_F(WalkthroughTest, TheThirdAdvertisementUnlocksTheWalkthroughAndTheFifthThe
     EXPECT_EQ(counts.at("CP_1"), 5);
 }
 
+// A video that needs no advertisements (or a count below that) shows a full bar, before and
+// after one is watched, never the result of a division by the count.
+TEST_F(WalkthroughTest, ABarThatNeedsNoAdvertisementsShowsFull) {
+    for (const std::int32_t needed : {0, -2}) {
+        SCOPED_TRACE(needed);
+        engine::GameObject* root = BuildScreen();
+        screen->basicWtWatchAdNeeded = needed;
+        screen->treasureWtWatchAdNeeded = needed;
+        gm->currentCpSo = &checkpoint1;
+        root->SetActive(true);
+        EXPECT_FLOAT_EQ(Fill(root, "Basic"), 1.0f);
+        EXPECT_FLOAT_EQ(Fill(root, "Treasure"), 1.0f);
+        Frame();
+        WatchAd(root);
+        EXPECT_FLOAT_EQ(Fill(root, "Basic"), 1.0f);
+        EXPECT_FLOAT_EQ(Fill(root, "Treasure"), 1.0f);
+        engine::DestroyImmediate(root);
+    }
+}
+
 TEST_F(WalkthroughTest, GemsUnlockAVideoWhenThereAreEnoughAndAnAreaWithoutTreasureSellsNoTreasureVideo) {
     engine::GameObject* root = Open(&checkpoint1);
     Frame();

@@ -248,6 +248,20 @@ TEST_F(GlobalUiTest, ALaterManagerDestroysItselfAndLeavesTheFirstHooked) {
     EXPECT_TRUE(log.Contains("no advertising service"));
 }
 
+// A layer built while the hooked one is on its way out takes over rather than leaving none.
+TEST_F(GlobalUiTest, AManagerBuiltWhileTheHookedOneIsBeingDestroyedTakesOver) {
+    engine::Destroy(ui);
+    UIManager* next = game::BuildGlobalUi();
+    EXPECT_FALSE(next->gameObject().IsDestroyPending());
+    EXPECT_EQ(UIManager::Instance.Get(), next);
+    Frame();
+    ASSERT_TRUE(next->IsAlive());
+    EXPECT_EQ(UIManager::Instance.Get(), next) << "the old one's end does not unhook the new one";
+    EXPECT_EQ(game::ServiceHook<game::GlobalScreens>::Get(), static_cast<game::GlobalScreens*>(next));
+    next->SetSavingIndicatorVisible(true);
+    EXPECT_TRUE(next->savingIndicatorUI->activeSelf());
+}
+
 TEST_F(GlobalUiTest, TheDeveloperScreenOpensThroughTheWorldsAdvertisingService) {
     world().AddSystem(std::make_unique<engine::LocalAdService>());
     ui->TestCall();
