@@ -85,17 +85,17 @@ engine::Routine GameManager::SwitchSceneRoutine(std::string sceneToLoad, Callbac
             // Unloading the current scene now would leave nothing to play in.
             Log::Error("scene \"" + sceneToLoad + "\" could not be loaded; staying in \"" + currentActiveScene + "\"");
         } else {
+            engine::SceneOp unload;
             if (!currentActiveScene.empty()) {
                 // A speed set before a pause stays with the scene it was set in: the pause panel
                 // going with the scene unpauses to 1.
                 timeScaleBeforePause_ = 1.0f;
-                engine::SceneOp unload = SceneManager::UnloadSceneAsync(currentActiveScene);
+                unload = SceneManager::UnloadSceneAsync(currentActiveScene);
                 unloadSceneAsyncOperationSwitchScene = unload;
                 UnloadOverlaysOf(currentActiveScene);
-                switchLeaving_ = true;
-                co_await unload;
             }
             switchLeaving_ = true;
+            if (unload) co_await unload;
             // A stop or a slow motion of the scene left behind (the finish screen, a hit lag
             // whose routine died with it) would hold this wait, and the next scene, for good.
             engine::Time::timeScale = 1.0f;
